@@ -4,7 +4,7 @@
 #include "KorvelApplication.h"
 #include "MainWindowFactory.h"
 #include "QtDesktopOpener.h"
-#include "TFormINI.h"
+#include "StartupWindow.h"
 
 #include <QMessageBox>
 
@@ -21,8 +21,8 @@ int main(int argc, char* argv[])
         korvel::installFontSubstitutes();
         korvel::QtDesktopOpener opener;
         korvel::MainWindowFactory mainWindow(korvel::build::kEdition, opener);
-        korvel::TFormINI startup(opener, [&mainWindow] { return mainWindow.make(); });
-        QObject::connect(&startup, &korvel::TFormINI::mainWindowFinished, &app, &QCoreApplication::quit);
+        korvel::StartupWindow startup(opener, [&mainWindow] { return mainWindow.make(); });
+        QObject::connect(&startup, &korvel::StartupWindow::mainWindowFinished, &app, &QCoreApplication::quit);
         startup.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

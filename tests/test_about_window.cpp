@@ -1,7 +1,7 @@
 #include "OpenAboutWindow.h"
 
 #include "FlatButton.h"
-#include "TFormINI.h"
+#include "StartupWindow.h"
 #include "support/RecordingDesktopOpener.h"
 
 #include <QApplication>
@@ -18,17 +18,17 @@ namespace {
 const QColor kGrey(128, 128, 128);
 
 // Runs `inside` on the about window once it is up and modal, then lets OpenAboutWindow return.
-void openAboutWindow(QWidget* parent, DesktopOpener& opener, const std::function<void(TFormINI&)>& inside)
+void openAboutWindow(QWidget* parent, DesktopOpener& opener, const std::function<void(StartupWindow&)>& inside)
 {
     QTimer::singleShot(0, [&] {
-        auto* about = qobject_cast<TFormINI*>(QApplication::activeModalWidget());
+        auto* about = qobject_cast<StartupWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(about, nullptr) << "the about window runs modally";
         inside(*about);
     });
     OpenAboutWindow(parent, opener);
 }
 
-FlatButton* button(const TFormINI& about, const char* name)
+FlatButton* button(const StartupWindow& about, const char* name)
 {
     return about.findChild<FlatButton*>(QString::fromLatin1(name));
 }
@@ -39,7 +39,7 @@ TEST(AboutWindow, OpensOnTheVersionTabEvenAfterAPreviousOneWasLeftOnAuthors)
     QWidget mainWindow;
     mainWindow.show();
     int opened = 0;
-    const auto checkAndLeaveOnAuthors = [&](TFormINI& about) {
+    const auto checkAndLeaveOnAuthors = [&](StartupWindow& about) {
         ++opened;
         EXPECT_EQ(about.parentWidget(), &mainWindow);
         EXPECT_EQ(button(about, "Btn_Version")->captionColor(), kGrey) << "opening " << opened;
@@ -59,7 +59,7 @@ TEST(AboutWindow, EscapeAlsoClosesIt)
 {
     RecordingDesktopOpener opener;
     bool reached = false;
-    openAboutWindow(nullptr, opener, [&](TFormINI& about) {
+    openAboutWindow(nullptr, opener, [&](StartupWindow& about) {
         reached = true;
         QTest::keyClick(&about, Qt::Key_Escape);
     });
@@ -69,7 +69,7 @@ TEST(AboutWindow, EscapeAlsoClosesIt)
 TEST(AboutWindow, LinksGoThroughTheGivenOpener)
 {
     RecordingDesktopOpener opener;
-    openAboutWindow(nullptr, opener, [&](TFormINI& about) {
+    openAboutWindow(nullptr, opener, [&](StartupWindow& about) {
         QTest::mouseClick(button(about, "Btn_Actualizacion"), Qt::LeftButton);
         about.close();
     });

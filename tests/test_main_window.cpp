@@ -7,7 +7,7 @@
 #include "SoundOutputCheck.h"
 #include "StoredColors.h"
 #include "SubjectsTable.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "TestRun.h"
 
 #include <QComboBox>
@@ -53,9 +53,9 @@ protected:
     MainWindowTest() { QDir::setCurrent(workingDir.path()); }
     ~MainWindowTest() override { QDir::setCurrent(previousDir); }
 
-    TForm1& open(SportEdition edition = SportEdition::Basket)
+    MainWindow& open(SportEdition edition = SportEdition::Basket)
     {
-        window = std::make_unique<TForm1>(
+        window = std::make_unique<MainWindow>(
             edition, MainWindowServices{.clock = clocks,
                                         .wallClock = clocks,
                                         .sound = sink,
@@ -125,7 +125,7 @@ protected:
     FakeDialogs dialogs;
     FakeWriter writer;
     int aboutWindows = 0;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, BasketballCompositionFollowsTheLayoutRules)

@@ -1,4 +1,4 @@
-#include "TFormINI.h"
+#include "StartupWindow.h"
 
 #include "ApplicationTitle.h"
 #include "EffectLabel.h"
@@ -38,9 +38,9 @@ QWidget* frontChildAt(QWidget* panel, QPoint point)
 // the test controls.
 class StartupWindowTest : public testing::Test {
 protected:
-    std::unique_ptr<TFormINI> makeWindow(SportEdition edition = SportEdition::Basket)
+    std::unique_ptr<StartupWindow> makeWindow(SportEdition edition = SportEdition::Basket)
     {
-        auto window = std::make_unique<TFormINI>(
+        auto window = std::make_unique<StartupWindow>(
             opener,
             [this] {
                 // Only the first main window re-enters, so a broken guard fails instead of recursing.
@@ -328,7 +328,7 @@ TEST_F(StartupWindowTest, SecondTickBuildsAndRunsTheMainWindowOnceWhileLaterTick
 {
     auto window = makeWindow();
     window->show();
-    QSignalSpy finished(window.get(), &TFormINI::mainWindowFinished);
+    QSignalSpy finished(window.get(), &StartupWindow::mainWindowFinished);
     bool startupHiddenDuringRun = false;
     bool mainWindowRanModally = false;
     // The ticks that keep arriving while the main window runs inside the second one.
@@ -378,7 +378,7 @@ TEST_F(StartupWindowTest, MainWindowThatCannotBeBuiltIsReportedAndEndsTheProgram
 {
     ErrorBoxRecorder errors;
     auto window = makeWindow();
-    QSignalSpy finished(window.get(), &TFormINI::mainWindowFinished);
+    QSignalSpy finished(window.get(), &StartupWindow::mainWindowFinished);
     onBuild = [] { throw std::runtime_error("No se encuentra el dispositivo de sonido."); };
 
     window->Timer_InicioTimer();
@@ -403,7 +403,7 @@ TEST_F(StartupWindowTest, StartupWindowCannotBeClosedByTheUser)
 
 TEST_F(StartupWindowTest, WindowWithoutAMainWindowToBuildNeverHandsOver)
 {
-    TFormINI about(opener, nullptr, SportEdition::Basket);
+    StartupWindow about(opener, nullptr, SportEdition::Basket);
     about.show();
     for (int tick = 0; tick < 3; ++tick) {
         about.Timer_InicioTimer();
@@ -416,7 +416,7 @@ TEST_F(StartupWindowTest, WindowWithoutAMainWindowToBuildNeverHandsOver)
 TEST_F(StartupWindowTest, ErrorInTheSetUpIsReportedAndTheWindowIsStillBuilt)
 {
     ErrorBoxRecorder errors;
-    std::unique_ptr<TFormINI> window;
+    std::unique_ptr<StartupWindow> window;
     EXPECT_NO_THROW(window = makeWindow(static_cast<SportEdition>(9)));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(errors.boxes.size(), 1u);

@@ -1,7 +1,7 @@
 #include "MainWindowFactory.h"
 
 #include "OpenAboutWindow.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ MainWindowFactory::MainWindowFactory(SportEdition edition, DesktopOpener& opener
 
 std::unique_ptr<QDialog> MainWindowFactory::make()
 {
-    auto window = std::make_unique<TForm1>(
+    auto window = std::make_unique<MainWindow>(
         edition_, MainWindowServices{.clock = clock_,
                                      .wallClock = wallClock_,
                                      .sound = sound_,

@@ -1,12 +1,12 @@
 #include "OpenAboutWindow.h"
 
-#include "TFormINI.h"
+#include "StartupWindow.h"
 
 namespace korvel {
 
 void OpenAboutWindow(QWidget* parent, DesktopOpener& opener)
 {
-    TFormINI about(opener, nullptr, build::kEdition, parent);
+    StartupWindow about(opener, nullptr, build::kEdition, parent);
     about.execAbout();
 }
 

@@ -25,14 +25,14 @@ class FlatButton;
 // buttons, the maker's logo and the legal notice. It owns the build's edition; on the second
 // tick of its one-second timer it hides itself and runs the main window modally. Built again
 // without a main window, with its close button shown, it is the about window.
-class TFormINI : public QDialog {
+class StartupWindow : public QDialog {
     Q_OBJECT
 
 public:
     using MainWindowFactory = std::function<std::unique_ptr<QDialog>()>;
 
     // An empty factory makes an about window: its ticks never build a main window.
-    TFormINI(DesktopOpener& opener, MainWindowFactory mainWindowFactory,
+    StartupWindow(DesktopOpener& opener, MainWindowFactory mainWindowFactory,
              SportEdition edition = build::kEdition, QWidget* parent = nullptr);
 
     SportEdition edition() const { return edition_; }

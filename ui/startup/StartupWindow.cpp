@@ -1,4 +1,4 @@
-#include "TFormINI.h"
+#include "StartupWindow.h"
 
 #include "ApplicationTitle.h"
 #include "BusyPointer.h"
@@ -92,7 +92,7 @@ void fitToText(QLabel* label)
 
 }  // namespace
 
-TFormINI::TFormINI(DesktopOpener& opener, MainWindowFactory mainWindowFactory, SportEdition edition,
+StartupWindow::StartupWindow(DesktopOpener& opener, MainWindowFactory mainWindowFactory, SportEdition edition,
                    QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       opener_(opener),
@@ -110,7 +110,7 @@ TFormINI::TFormINI(DesktopOpener& opener, MainWindowFactory mainWindowFactory, S
     }
 }
 
-void TFormINI::buildControls()
+void StartupWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("KORVEL"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -163,17 +163,17 @@ void TFormINI::buildControls()
     flatButton4_->setIcon(svgIcon(QStringLiteral(":/startup/blue_cross.svg"), QSize(10, 10)));
     flatButton4_->setToolTip(QStringLiteral("Cerrar"));
     flatButton4_->hide();
-    connect(flatButton4_, &FlatButton::clicked, this, &TFormINI::FlatButton4Click);
+    connect(flatButton4_, &FlatButton::clicked, this, &StartupWindow::FlatButton4Click);
 
     timerInicio_ = named(new QTimer(this), "Timer_Inicio");
     timerInicio_->setInterval(1000);
-    connect(timerInicio_, &QTimer::timeout, this, &TFormINI::Timer_InicioTimer);
+    connect(timerInicio_, &QTimer::timeout, this, &StartupWindow::Timer_InicioTimer);
     timerInicio_->start();
 
     centreOnScreen();
 }
 
-void TFormINI::buildVersionPanel()
+void StartupWindow::buildVersionPanel()
 {
     panelVersion_ = named(new QFrame(panelAbout_), "Panel_Version");
     panelVersion_->setGeometry(18, 76, 287, 144);
@@ -183,12 +183,12 @@ void TFormINI::buildVersionPanel()
     btnVersion_ = makeWhiteButton(panelVersion_, "Btn_Version", QStringLiteral("Versión"));
     btnVersion_->resize(btnVersion_->width(), kTabHeight);
     btnVersion_->setCaptionColor(kGrey);
-    connect(btnVersion_, &FlatButton::clicked, this, &TFormINI::Btn_VersionClick);
+    connect(btnVersion_, &FlatButton::clicked, this, &StartupWindow::Btn_VersionClick);
 
     btnAutores_ = makeWhiteButton(panelVersion_, "Btn_Autores", QStringLiteral("Autores"));
     btnAutores_->resize(btnAutores_->width(), kTabHeight);
     btnAutores_->setCaptionColor(kSilver);
-    connect(btnAutores_, &FlatButton::clicked, this, &TFormINI::Btn_AutoresClick);
+    connect(btnAutores_, &FlatButton::clicked, this, &StartupWindow::Btn_AutoresClick);
 
     buildCreditsPanel();
     buildInfoPanel();
@@ -202,7 +202,7 @@ void TFormINI::buildVersionPanel()
         button->setIcon(svgIcon(QString::fromLatin1(picture), QSize(16, 16)));
         button->setIconSpacing(6);
         // Both buttons open the edition's page, which tells about updates and literature.
-        connect(button, &FlatButton::clicked, this, &TFormINI::Btn_ActualizacionClick);
+        connect(button, &FlatButton::clicked, this, &StartupWindow::Btn_ActualizacionClick);
         return button;
     };
     btnBibliografia_ = makeWebButton("Btn_Bibliografia", QStringLiteral("Consultar bibliografía..."),
@@ -214,7 +214,7 @@ void TFormINI::buildVersionPanel()
     panelVersion_->installEventFilter(this);
 }
 
-void TFormINI::buildInfoPanel()
+void StartupWindow::buildInfoPanel()
 {
     flatPanelInfo_ = named(new QFrame(panelVersion_), "FlatPanel_Info");
     setFrameStyle(flatPanelInfo_, QStringLiteral("white"), QStringLiteral("gray"));
@@ -239,7 +239,7 @@ void TFormINI::buildInfoPanel()
     fitToText(labelIdiomaWin2_);
 }
 
-void TFormINI::buildCreditsPanel()
+void StartupWindow::buildCreditsPanel()
 {
     panelAutores_ = named(new QFrame(panelVersion_), "Panel_Autores");
     setFrameStyle(panelAutores_, QStringLiteral("white"), QStringLiteral("gray"));
@@ -261,7 +261,7 @@ void TFormINI::buildCreditsPanel()
     }
 }
 
-void TFormINI::FormCreate()
+void StartupWindow::FormCreate()
 {
     const EditionProfile& profile = profileFor(edition_);
     const StartupEditionTexts& texts = startupTextsFor(edition_);
@@ -301,7 +301,7 @@ void TFormINI::FormCreate()
     }
 }
 
-void TFormINI::layoutVersionPanel()
+void StartupWindow::layoutVersionPanel()
 {
     const int width = panelVersion_->width();
     const int height = panelVersion_->height();
@@ -319,7 +319,7 @@ void TFormINI::layoutVersionPanel()
     layoutInfoPanel();
 }
 
-void TFormINI::layoutInfoPanel()
+void StartupWindow::layoutInfoPanel()
 {
     const int width = flatPanelInfo_->width();
     const int height = flatPanelInfo_->height();
@@ -350,7 +350,7 @@ void TFormINI::layoutInfoPanel()
     }
 }
 
-bool TFormINI::eventFilter(QObject* watched, QEvent* event)
+bool StartupWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == panelVersion_ && event->type() == QEvent::Resize) {
         layoutVersionPanel();
@@ -361,13 +361,13 @@ bool TFormINI::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-QListWidget* TFormINI::creditsList() const
+QListWidget* StartupWindow::creditsList() const
 {
     const QString name = QString::fromLatin1(startupTextsFor(edition_).creditsListName);
     return panelAutores_->findChild<QListWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void TFormINI::Btn_VersionClick()
+void StartupWindow::Btn_VersionClick()
 {
     btnAutores_->setCaptionColor(kSilver);
     btnVersion_->setCaptionColor(kGrey);
@@ -375,7 +375,7 @@ void TFormINI::Btn_VersionClick()
     btnActualizacion_->raise();
 }
 
-void TFormINI::Btn_AutoresClick()
+void StartupWindow::Btn_AutoresClick()
 {
     btnAutores_->setCaptionColor(kGrey);
     btnVersion_->setCaptionColor(kSilver);
@@ -386,7 +386,7 @@ void TFormINI::Btn_AutoresClick()
     btnBibliografia_->raise();
 }
 
-void TFormINI::Btn_ActualizacionClick()
+void StartupWindow::Btn_ActualizacionClick()
 {
     const char* editionPage = startupTextsFor(edition_).editionPage;
     if (*editionPage != '\0') {
@@ -396,18 +396,18 @@ void TFormINI::Btn_ActualizacionClick()
     opener_.open(urlLinkInternet_);
 }
 
-void TFormINI::ImageMarcaDblClick()
+void StartupWindow::ImageMarcaDblClick()
 {
     const BusyPointer busy;
     opener_.open(QUrl(QString::fromUtf8(build::kMakerHomePage)));
 }
 
-void TFormINI::FlatButton4Click()
+void StartupWindow::FlatButton4Click()
 {
     close();
 }
 
-void TFormINI::reject()
+void StartupWindow::reject()
 {
     if (flatButton4_->isHidden()) {
         return;
@@ -415,7 +415,7 @@ void TFormINI::reject()
     QDialog::reject();
 }
 
-void TFormINI::Timer_InicioTimer()
+void StartupWindow::Timer_InicioTimer()
 {
     ++startupTicks_;
     if (startupTicks_ <= 1 || mainWindowCreated_ || !mainWindowFactory_) {
@@ -437,7 +437,7 @@ void TFormINI::Timer_InicioTimer()
     emit mainWindowFinished();
 }
 
-int TFormINI::execAbout()
+int StartupWindow::execAbout()
 {
     panelVersion_->show();
     panelVersion_->raise();
@@ -445,7 +445,7 @@ int TFormINI::execAbout()
     return exec();
 }
 
-void TFormINI::centreOnScreen()
+void StartupWindow::centreOnScreen()
 {
     const QRect available = screen()->availableGeometry();
     move(available.center() - QPoint(width() / 2, height() / 2));

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include "ApplicationTitle.h"
 #include "CommandBar.h"
@@ -59,7 +59,7 @@ QWidget* makePanel(QWidget* window, const char* name, StoredColor color)
 
 }  // namespace
 
-TForm1::TForm1(SportEdition edition, MainWindowServices services, QWidget* parent)
+MainWindow::MainWindow(SportEdition edition, MainWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
     , services_(std::move(services))
@@ -70,14 +70,14 @@ TForm1::TForm1(SportEdition edition, MainWindowServices services, QWidget* paren
     FormCreate();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     // The subjects panel commits a name still being typed as it goes, into the table: it must
     // go while the table, a member, still exists, not with the other children afterwards.
     delete subjectsPanel_;
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     baseDirectory_ = withSeparator(services_.applicationDirectory);
     makeExportFolder(baseDirectory_);
@@ -104,7 +104,7 @@ void TForm1::FormCreate()
     connectCommands();
 }
 
-void TForm1::buildPanels()
+void MainWindow::buildPanels()
 {
     commands_ = new CommandBar(profile_, this);
     panelDuracion_ = makePanel(this, "PanelDuracion", profile_.panelColor);
@@ -126,7 +126,7 @@ void TForm1::buildPanels()
     help_->hide();
 }
 
-void TForm1::buildRun()
+void MainWindow::buildRun()
 {
     // The panels built so far take their places first: the live display lays itself out
     // inside them.
@@ -159,7 +159,7 @@ void TForm1::buildRun()
     parametros_->hide();
 }
 
-void TForm1::layOut()
+void MainWindow::layOut()
 {
     const MainWindowLayout layout = layOutMainWindow(size());
     for (std::size_t i = 0; i < layout.commandButtons.size(); ++i) {
@@ -178,20 +178,20 @@ void TForm1::layOut()
     }
 }
 
-void TForm1::connectCommands()
+void MainWindow::connectCommands()
 {
-    const auto onClick = [this](CommandBar::Command command, void (TForm1::*handler)()) {
+    const auto onClick = [this](CommandBar::Command command, void (MainWindow::*handler)()) {
         connect(commands_->button(command), &QAbstractButton::clicked, this, handler);
     };
-    onClick(CommandBar::Command::Salir, &TForm1::BitBtnSalirClick);
-    onClick(CommandBar::Command::Nuevo, &TForm1::BitBtnNuevoClick);
-    onClick(CommandBar::Command::Start, &TForm1::BitBtnStartClick);
-    onClick(CommandBar::Command::Stop, &TForm1::BitBtnStopClick);
-    onClick(CommandBar::Command::Ayuda, &TForm1::BitBtnAyudaClick);
-    onClick(CommandBar::Command::Grupo, &TForm1::AcercadeClick);
-    connect(startPanel_, &StartPanel::startRequested, this, &TForm1::BitBtnEmpezarClick);
-    connect(startPanel_, &StartPanel::aboutRequested, this, &TForm1::AcercadeClick);
-    connect(configuration_, &ConfigurationPanel::newTestRequested, this, &TForm1::BitBtnNuevoClick);
+    onClick(CommandBar::Command::Salir, &MainWindow::BitBtnSalirClick);
+    onClick(CommandBar::Command::Nuevo, &MainWindow::BitBtnNuevoClick);
+    onClick(CommandBar::Command::Start, &MainWindow::BitBtnStartClick);
+    onClick(CommandBar::Command::Stop, &MainWindow::BitBtnStopClick);
+    onClick(CommandBar::Command::Ayuda, &MainWindow::BitBtnAyudaClick);
+    onClick(CommandBar::Command::Grupo, &MainWindow::AcercadeClick);
+    connect(startPanel_, &StartPanel::startRequested, this, &MainWindow::BitBtnEmpezarClick);
+    connect(startPanel_, &StartPanel::aboutRequested, this, &MainWindow::AcercadeClick);
+    connect(configuration_, &ConfigurationPanel::newTestRequested, this, &MainWindow::BitBtnNuevoClick);
     connect(configuration_, &ConfigurationPanel::periodPreviewed, this,
             [this](int period) { run_->previewPeriod(period); });
     connect(subjectsPanel_, &SubjectsPanel::exportRequested, this, [this] { results_->exportResults(); });
@@ -202,7 +202,7 @@ void TForm1::connectCommands()
             [this](const std::vector<std::string>& lines) { run_->workingTable().setLines(lines); });
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!activatedOnce_) {
@@ -211,11 +211,11 @@ void TForm1::showEvent(QShowEvent* event)
             move(shown->availableGeometry().center() - rect().center());
         }
         // Once the window is on screen, so that a message of the check stands over it.
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
+        QTimer::singleShot(0, this, &MainWindow::FormActivate);
     }
 }
 
-void TForm1::FormActivate()
+void MainWindow::FormActivate()
 {
     baseDirectory_ = withSeparator(QDir::currentPath());
     // The export proposes this folder; without it the proposed file could not be written.
@@ -232,67 +232,67 @@ void TForm1::FormActivate()
     live_->gauge().setPosition(0);
 }
 
-void TForm1::BitBtnEmpezarClick()
+void MainWindow::BitBtnEmpezarClick()
 {
     startPanel_->hide();
 }
 
-void TForm1::AcercadeClick()
+void MainWindow::AcercadeClick()
 {
     services_.openAbout(this);
     // Coming back from the about window is an activation.
     FormActivate();
 }
 
-void TForm1::BitBtnSalirClick()
+void MainWindow::BitBtnSalirClick()
 {
     if (confirmExit()) {
         endProgram();
     }
 }
 
-void TForm1::reject()
+void MainWindow::reject()
 {
     if (confirmExit()) {
         endProgram();
     }
 }
 
-bool TForm1::confirmExit()
+bool MainWindow::confirmExit()
 {
     const std::string& title = profile_.editionTitle;
     services_.dialogs.playAlert();
     return services_.dialogs.askOkCancel("Salir de " + title, "Esto finaliza su sesión con " + title + ".");
 }
 
-void TForm1::endProgram()
+void MainWindow::endProgram()
 {
     // Nothing may sound once the operator has chosen to leave, not even a running test.
     ticks_.switchTicks({});
     done(QDialog::Accepted);
 }
 
-void TForm1::BitBtnNuevoClick()
+void MainWindow::BitBtnNuevoClick()
 {
     run_->newTest();
 }
 
-void TForm1::BitBtnStartClick()
+void MainWindow::BitBtnStartClick()
 {
     run_->start();
 }
 
-void TForm1::BitBtnStopClick()
+void MainWindow::BitBtnStopClick()
 {
     run_->stop();
 }
 
-void TForm1::BitBtnAyudaClick()
+void MainWindow::BitBtnAyudaClick()
 {
     help_->open();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // A dialog would close on Esc without a word; this window closes only through the question.
     if (event->key() == Qt::Key_Escape) {
@@ -302,7 +302,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TForm1::mouseDoubleClickEvent(QMouseEvent* event)
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Double-clicks that the panels do not take come here too; only the bare background counts.
     if (childAt(event->position().toPoint()) == nullptr) {
@@ -311,7 +311,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event)
     QDialog::mouseDoubleClickEvent(event);
 }
 
-void TForm1::FormDblClick()
+void MainWindow::FormDblClick()
 {
     parametros_->setVisible(!parametros_->isVisible());
     parametros_->raise();

@@ -28,12 +28,12 @@ class WindowRunView;
 // The main window (unit TestFut1): the command bar, the configuration panel or the live
 // counters above the subjects table, and the court diagram, dressed for the edition. It owns
 // the run and the results and holds no test logic of its own.
-class TForm1 : public QDialog {
+class MainWindow : public QDialog {
     Q_OBJECT
 
 public:
-    TForm1(SportEdition edition, MainWindowServices services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(SportEdition edition, MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     TestRun& run() { return *run_; }
     SubjectsTable& subjects() { return table_; }
