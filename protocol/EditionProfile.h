@@ -17,10 +17,10 @@ enum class StartPicture {
 
 // Which court diagram the main window shows.
 enum class Court {
-    Football,  // Panel_Futbol, 14 cones (Probst, Futbol)
-    Basket,    // Panel_Basket, 12 cones
-    FutSal,    // Panel_FutSal, 14 cones
-    Voley,     // Panel_Voley, 12 cones
+    Football,  // 14 cones (Probst, Futbol)
+    Basket,    // 12 cones
+    FutSal,    // 14 cones
+    Voley,     // 12 cones
 };
 
 // Colours as the program stores them: 0x00BBGGRR (red in the low byte).

@@ -42,11 +42,11 @@ TEST(AboutWindow, OpensOnTheVersionTabEvenAfterAPreviousOneWasLeftOnAuthors)
     const auto checkAndLeaveOnAuthors = [&](StartupWindow& about) {
         ++opened;
         EXPECT_EQ(about.parentWidget(), &mainWindow);
-        EXPECT_EQ(button(about, "Btn_Version")->captionColor(), kGrey) << "opening " << opened;
-        EXPECT_FALSE(about.findChild<QWidget*>(QStringLiteral("Panel_Version"))->isHidden());
-        QTest::mouseClick(button(about, "Btn_Autores"), Qt::LeftButton);
-        EXPECT_EQ(button(about, "Btn_Autores")->captionColor(), kGrey);
-        FlatButton* close = button(about, "FlatButton4");
+        EXPECT_EQ(button(about, "versionTab")->captionColor(), kGrey) << "opening " << opened;
+        EXPECT_FALSE(about.findChild<QWidget*>(QStringLiteral("versionPanel"))->isHidden());
+        QTest::mouseClick(button(about, "authorsTab"), Qt::LeftButton);
+        EXPECT_EQ(button(about, "authorsTab")->captionColor(), kGrey);
+        FlatButton* close = button(about, "closeButton");
         ASSERT_TRUE(close->isVisible());
         QTest::mouseClick(close, Qt::LeftButton);
     };
@@ -70,7 +70,7 @@ TEST(AboutWindow, LinksGoThroughTheGivenOpener)
 {
     RecordingDesktopOpener opener;
     openAboutWindow(nullptr, opener, [&](StartupWindow& about) {
-        QTest::mouseClick(button(about, "Btn_Actualizacion"), Qt::LeftButton);
+        QTest::mouseClick(button(about, "updatesButton"), Qt::LeftButton);
         about.close();
     });
     EXPECT_EQ(opener.opened.size(), 1);

@@ -32,11 +32,11 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    FlatRadioButton* effort() { return child<FlatRadioButton>("FlatRadioButton3"); }
-    FlatRadioButton* repeat() { return child<FlatRadioButton>("FlatRadioButton2"); }
-    QSpinBox* period() { return child<QSpinBox>("SpinEdit1"); }
-    QComboBox* sexList() { return child<QComboBox>("ComboBoxSexo"); }
-    QComboBox* categoryList() { return child<QComboBox>("ComboBoxCategoria"); }
+    FlatRadioButton* effort() { return child<FlatRadioButton>("effortTestOption"); }
+    FlatRadioButton* repeat() { return child<FlatRadioButton>("repeatPeriodOption"); }
+    QSpinBox* period() { return child<QSpinBox>("periodField"); }
+    QComboBox* sexList() { return child<QComboBox>("sexList"); }
+    QComboBox* categoryList() { return child<QComboBox>("categoryList"); }
     void pick(QComboBox* list, int index) { list->setCurrentIndex(index); }
     void stepUp() { QTest::keyClick(period(), Qt::Key_Up); }
     void stepDown() { QTest::keyClick(period(), Qt::Key_Down); }
@@ -50,16 +50,16 @@ TEST_F(ConfigurationPanelTest, OpensWithNothingChosen)
     EXPECT_EQ(panel.testMode(), std::nullopt);
     EXPECT_EQ(panel.initialPeriod(), 1);
     EXPECT_TRUE(panel.warmUpOption());
-    EXPECT_EQ(panel.sex(), Sex::Masculina);
+    EXPECT_EQ(panel.sex(), Sex::Male);
     EXPECT_EQ(panel.category(), std::nullopt);
     EXPECT_EQ(categoryList()->currentText(), QString());
     EXPECT_EQ(categoryList()->placeholderText(), QStringLiteral("Cadete"));
     EXPECT_EQ(panel.speedBox()->text(), QStringLiteral("4,2 Km/h"));
-    for (const char* shown : {"PanelConfigurar", "FlatRadioButton3", "FlatRadioButton2"}) {
+    for (const char* shown : {"configurationTitle", "effortTestOption", "repeatPeriodOption"}) {
         EXPECT_TRUE(child<QWidget>(shown)->isVisible()) << shown;
     }
-    for (const char* hidden : {"CheckBox_Calentamiento", "FlatPanel21", "FlatPanel15", "FlatPanel22", "FlatPanel23",
-                               "FlatPanel8", "LabelVelocidad"}) {
+    for (const char* hidden : {"warmUpBox", "categoryHeading", "categoryBox", "periodHeading", "periodBox",
+                               "speedHeading", "speedBox"}) {
         EXPECT_FALSE(child<QWidget>(hidden)->isVisible()) << hidden;
     }
     EXPECT_EQ(effort()->captionColor(), toQColor(profile.backColor));
@@ -68,9 +68,9 @@ TEST_F(ConfigurationPanelTest, OpensWithNothingChosen)
 
 TEST_F(ConfigurationPanelTest, BoxesHangOnePixelIntoTheirHeadings)
 {
-    EXPECT_EQ(child<QWidget>("FlatPanel15")->geometry(), QRect(217, 59, 196, 28));
-    EXPECT_EQ(child<QWidget>("FlatPanel23")->geometry(), QRect(217, 105, 97, 29));
-    EXPECT_EQ(child<QWidget>("LabelVelocidad")->geometry(), QRect(317, 105, 96, 29));
+    EXPECT_EQ(child<QWidget>("categoryBox")->geometry(), QRect(217, 59, 196, 28));
+    EXPECT_EQ(child<QWidget>("periodBox")->geometry(), QRect(217, 105, 97, 29));
+    EXPECT_EQ(child<QWidget>("speedBox")->geometry(), QRect(317, 105, 96, 29));
 }
 
 TEST_F(ConfigurationPanelTest, ChoosingAModePreparesANewTestThenPreviewsThePeriod)
@@ -83,8 +83,8 @@ TEST_F(ConfigurationPanelTest, ChoosingAModePreparesANewTestThenPreviewsThePerio
     QTest::mouseClick(effort(), Qt::LeftButton);
     EXPECT_EQ(panel.testMode(), TestMode::EffortTest);
     EXPECT_EQ(order, (std::vector<std::string>{"newTest", "preview 1"}));
-    for (const char* shown : {"CheckBox_Calentamiento", "FlatPanel21", "FlatPanel15", "FlatPanel22", "FlatPanel23",
-                              "FlatPanel8", "LabelVelocidad"}) {
+    for (const char* shown : {"warmUpBox", "categoryHeading", "categoryBox", "periodHeading", "periodBox",
+                              "speedHeading", "speedBox"}) {
         EXPECT_TRUE(child<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_EQ(effort()->captionColor(), toQColor(profile.highlightColor));
@@ -96,13 +96,13 @@ TEST_F(ConfigurationPanelTest, ChoosingAModePreparesANewTestThenPreviewsThePerio
 
 TEST_F(ConfigurationPanelTest, RepeatModeHidesCategoryAndWarmUpWhichKeepsItsState)
 {
-    child<QCheckBox>("CheckBox_Calentamiento")->setChecked(false);
+    child<QCheckBox>("warmUpBox")->setChecked(false);
     QTest::mouseClick(repeat(), Qt::LeftButton);
     EXPECT_EQ(panel.testMode(), TestMode::RepeatPeriod);
-    for (const char* hidden : {"CheckBox_Calentamiento", "FlatPanel21", "FlatPanel15"}) {
+    for (const char* hidden : {"warmUpBox", "categoryHeading", "categoryBox"}) {
         EXPECT_FALSE(child<QWidget>(hidden)->isVisible()) << hidden;
     }
-    for (const char* shown : {"FlatPanel22", "FlatPanel23", "FlatPanel8", "LabelVelocidad"}) {
+    for (const char* shown : {"periodHeading", "periodBox", "speedHeading", "speedBox"}) {
         EXPECT_TRUE(child<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_EQ(repeat()->captionColor(), toQColor(profile.highlightColor));
@@ -110,19 +110,19 @@ TEST_F(ConfigurationPanelTest, RepeatModeHidesCategoryAndWarmUpWhichKeepsItsStat
 
     QTest::mouseClick(effort(), Qt::LeftButton);
     EXPECT_FALSE(panel.warmUpOption());
-    EXPECT_TRUE(child<QWidget>("CheckBox_Calentamiento")->isVisible());
+    EXPECT_TRUE(child<QWidget>("warmUpBox")->isVisible());
 }
 
 TEST_F(ConfigurationPanelTest, CategoryProposesThePeriodAndSexAloneChangesNothingNew)
 {
     QSignalSpy previews(&panel, &ConfigurationPanel::periodPreviewed);
-    pick(sexList(), static_cast<int>(Sex::Femenina));
+    pick(sexList(), static_cast<int>(Sex::Female));
     EXPECT_EQ(panel.initialPeriod(), 1) << "no category chosen yet";
-    pick(categoryList(), static_cast<int>(Category::Juvenil));
+    pick(categoryList(), static_cast<int>(Category::Junior));
     EXPECT_EQ(panel.initialPeriod(), 4);
     ASSERT_EQ(previews.count(), 1);
     EXPECT_EQ(previews.back().at(0).toInt(), 4);
-    pick(sexList(), static_cast<int>(Sex::Masculina));
+    pick(sexList(), static_cast<int>(Sex::Male));
     EXPECT_EQ(panel.initialPeriod(), 4);
     pick(categoryList(), static_cast<int>(Category::Senior));
     EXPECT_EQ(panel.initialPeriod(), 6);
@@ -134,17 +134,17 @@ TEST_F(ConfigurationPanelTest, SteppingThePeriodSelectsItsCategory)
     EXPECT_EQ(panel.category(), std::nullopt);
     stepUp();
     EXPECT_EQ(panel.initialPeriod(), 2);
-    EXPECT_EQ(panel.category(), Category::Cadete) << "the first step selects a category";
+    EXPECT_EQ(panel.category(), Category::Cadet) << "the first step selects a category";
     stepUp();
     stepUp();
     EXPECT_EQ(panel.initialPeriod(), 4);
-    EXPECT_EQ(panel.category(), Category::Juvenil);
+    EXPECT_EQ(panel.category(), Category::Junior);
     stepUp();
     stepUp();
     EXPECT_EQ(panel.initialPeriod(), 6);
     EXPECT_EQ(panel.category(), Category::Senior);
     stepDown();
-    EXPECT_EQ(panel.category(), Category::Juvenil);
+    EXPECT_EQ(panel.category(), Category::Junior);
     EXPECT_EQ(panel.initialPeriod(), 5) << "following the period does not propose one";
 }
 
@@ -154,11 +154,11 @@ TEST_F(ConfigurationPanelTest, TypedCharactersChangeNeitherFieldNorLists)
     QTest::keyClicks(period(), QStringLiteral("17"));
     EXPECT_EQ(panel.initialPeriod(), 2);
     QTest::keyClicks(categoryList(), QStringLiteral("Senior"));
-    EXPECT_EQ(panel.category(), Category::Cadete);
+    EXPECT_EQ(panel.category(), Category::Cadet);
     QTest::keyClicks(sexList(), QStringLiteral("F"));
-    EXPECT_EQ(panel.sex(), Sex::Masculina);
+    EXPECT_EQ(panel.sex(), Sex::Male);
     QTest::keyClick(categoryList(), Qt::Key_Down);
-    EXPECT_EQ(panel.category(), Category::Juvenil) << "the arrow keys still move the list";
+    EXPECT_EQ(panel.category(), Category::Junior) << "the arrow keys still move the list";
     EXPECT_EQ(panel.initialPeriod(), 4);
 }
 

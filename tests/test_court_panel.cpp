@@ -88,11 +88,11 @@ TEST_P(CourtPanelTest, LightingAConeHidesTheOthers)
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, CourtPanelTest,
-    testing::Values(CourtCase{SportEdition::Basket, "Panel_Basket", "ImageBasket1", "ImageBasket5", "ShapeDescansoB"},
-                    CourtCase{SportEdition::Probst, "Panel_Futbol", "ImageFutbol1", "ImageFutbol5", "ShapeDescansoF"},
-                    CourtCase{SportEdition::Futbol, "Panel_Futbol", "ImageFutbol1", "ImageFutbol5", "ShapeDescansoF"},
-                    CourtCase{SportEdition::FutSal, "Panel_FutSal", "ImageFutSal1", "ImageFutSal5", "ShapeDescansoFS"},
-                    CourtCase{SportEdition::Voley, "Panel_Voley", "ImageVoley1", "ImageVoley3", "ShapeDescansoV"}));
+    testing::Values(CourtCase{SportEdition::Basket, "basketCourtPanel", "basketCourtPicture1", "basketCourtPicture5", "basketRestMarker"},
+                    CourtCase{SportEdition::Probst, "footballCourtPanel", "footballCourtPicture1", "footballCourtPicture5", "footballRestMarker"},
+                    CourtCase{SportEdition::Futbol, "footballCourtPanel", "footballCourtPicture1", "footballCourtPicture5", "footballRestMarker"},
+                    CourtCase{SportEdition::FutSal, "futSalCourtPanel", "futSalCourtPicture1", "futSalCourtPicture5", "futSalRestMarker"},
+                    CourtCase{SportEdition::Voley, "voleyCourtPanel", "voleyCourtPicture1", "voleyCourtPicture3", "voleyRestMarker"}));
 
 TEST(CourtPictureRoles, RestingPicturesFaceTheNextRunningDirection)
 {

@@ -85,9 +85,9 @@ session_launch_korvel "$work"
 main="$(session_window "$KORVEL_MAIN_CAPTION" 60)"
 step "main-window"
 
-session_click "$main" "${KORVEL_EMPEZAR[@]}"
+session_click "$main" "${KORVEL_BEGIN_BUTTON[@]}"
 step "empezar"
-session_click "$main" "${KORVEL_TEST_DE_ESFUERZO[@]}"
+session_click "$main" "${KORVEL_EFFORT_TEST_OPTION[@]}"
 step "test-de-esfuerzo"
 session_click "$main" "${KORVEL_WARM_UP_BOX[@]}"
 step "no-warm-up"
@@ -98,13 +98,13 @@ step "names"
 onset_count() { session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l; }
 two_beeps_heard() { [ "$(onset_count)" -ge 2 ]; }
 
-session_click "$main" "${KORVEL_INICIAR[@]}"
+session_click "$main" "${KORVEL_START_BUTTON[@]}"
 step "iniciar"
 session_poll 30 two_beeps_heard || fail "the start beep and the first station beep were not both heard"
 step "first-station-beep"
 session_click "$main" "$KORVEL_ROW_BUTTON_X" "$(korvel_row_y 2)"
 step "row-2-stopped"
-session_click "$main" "${KORVEL_FIN[@]}"
+session_click "$main" "${KORVEL_STOP_BUTTON[@]}"
 step "fin"
 
 session_click "$main" "${KORVEL_EXPORT_BUTTON[@]}"

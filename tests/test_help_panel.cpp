@@ -12,7 +12,7 @@
 namespace korvel {
 namespace {
 
-const char* const kPictures[] = {"ImageHlp_Futbol", "ImageHlp_Basket", "ImageHlp_FutSal", "ImageHlp_Voley"};
+const char* const kPictures[] = {"footballHelpDiagram", "basketHelpDiagram", "futSalHelpDiagram", "voleyHelpDiagram"};
 
 // A stand-in for the main window: its client area and one button of its button row.
 class HelpPanelTest : public testing::Test {
@@ -20,8 +20,8 @@ protected:
     HelpPanelTest() : panel(new HelpPanel(SportEdition::Basket, &window)) { window.resize(826, 592); }
 
     QLabel* picture(const char* name) const { return panel->findChild<QLabel*>(name); }
-    QPlainTextEdit* memo() const { return panel->findChild<QPlainTextEdit*>("Memo1"); }
-    FlatButton* closeButton() const { return panel->findChild<FlatButton*>("BitBtn3"); }
+    QPlainTextEdit* textView() const { return panel->findChild<QPlainTextEdit*>("helpText"); }
+    FlatButton* closeButton() const { return panel->findChild<FlatButton*>("closeHelpButton"); }
 
     QWidget window;
     HelpPanel* panel;
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(HelpPanelTest, StartsHiddenWithItsPartsInPlace)
 {
-    EXPECT_EQ(panel->objectName(), "ScrollBox1");
+    EXPECT_EQ(panel->objectName(), "helpPanel");
     EXPECT_TRUE(panel->isHidden());
     for (const char* name : kPictures) {
         ASSERT_NE(picture(name), nullptr) << name;
@@ -37,11 +37,11 @@ TEST_F(HelpPanelTest, StartsHiddenWithItsPartsInPlace)
         EXPECT_EQ(picture(name)->pixmap().deviceIndependentSize().toSize(), picture(name)->size())
             << name << ": the diagram is drawn at the picture's size";
     }
-    EXPECT_EQ(picture("ImageHlp_Basket")->size(), QSize(290, 484));
-    ASSERT_NE(memo(), nullptr);
-    EXPECT_EQ(memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(memo()->font().pixelSize(), 11);
+    EXPECT_EQ(picture("basketHelpDiagram")->size(), QSize(290, 484));
+    ASSERT_NE(textView(), nullptr);
+    EXPECT_EQ(textView()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(textView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(textView()->font().pixelSize(), 11);
     ASSERT_NE(closeButton(), nullptr);
     EXPECT_EQ(closeButton()->text(), " Cerrar ventana");
     EXPECT_FALSE(closeButton()->icon().isNull());
@@ -52,7 +52,7 @@ TEST_F(HelpPanelTest, LayoutFollowsTheWindowAndTheVolleyballPicture)
     const struct {
         QSize client;
         int pictureTop;
-        QRect memo;
+        QRect textView;
         QPoint closeButton;
     } cases[] = {
         {{826, 592}, 56, {326, 26, 485, 525}, {344, 545}},
@@ -63,10 +63,10 @@ TEST_F(HelpPanelTest, LayoutFollowsTheWindowAndTheVolleyballPicture)
         const char* name;
         QRect design;
     } pictures[] = {
-        {"ImageHlp_Futbol", {16, 62, 290, 480}},
-        {"ImageHlp_Basket", {20, 140, 290, 484}},
-        {"ImageHlp_FutSal", {16, 94, 290, 480}},
-        {"ImageHlp_Voley", {16, 29, 290, 480}},
+        {"footballHelpDiagram", {16, 62, 290, 480}},
+        {"basketHelpDiagram", {20, 140, 290, 484}},
+        {"futSalHelpDiagram", {16, 94, 290, 480}},
+        {"voleyHelpDiagram", {16, 29, 290, 480}},
     };
     for (const auto& c : cases) {
         window.resize(c.client);
@@ -77,7 +77,7 @@ TEST_F(HelpPanelTest, LayoutFollowsTheWindowAndTheVolleyballPicture)
                                                           p.design.height()))
                 << p.name << " in " << c.client.width() << " x " << c.client.height();
         }
-        EXPECT_EQ(memo()->geometry(), c.memo) << c.client.width() << " x " << c.client.height();
+        EXPECT_EQ(textView()->geometry(), c.textView) << c.client.width() << " x " << c.client.height();
         EXPECT_EQ(closeButton()->geometry(), QRect(c.closeButton, QSize(139, 27)));
     }
 }
@@ -89,11 +89,11 @@ TEST(HelpPanel, EachEditionShowsItsOwnDiagramAndText)
         const char* picture;
         Court text;
     } cases[] = {
-        {SportEdition::Probst, "ImageHlp_Futbol", Court::Football},
-        {SportEdition::Futbol, "ImageHlp_Futbol", Court::Football},
-        {SportEdition::Basket, "ImageHlp_Basket", Court::Basket},
-        {SportEdition::FutSal, "ImageHlp_FutSal", Court::FutSal},
-        {SportEdition::Voley, "ImageHlp_Voley", Court::Voley},
+        {SportEdition::Probst, "footballHelpDiagram", Court::Football},
+        {SportEdition::Futbol, "footballHelpDiagram", Court::Football},
+        {SportEdition::Basket, "basketHelpDiagram", Court::Basket},
+        {SportEdition::FutSal, "futSalHelpDiagram", Court::FutSal},
+        {SportEdition::Voley, "voleyHelpDiagram", Court::Voley},
     };
     for (const auto& c : cases) {
         QWidget window;
@@ -105,7 +105,7 @@ TEST(HelpPanel, EachEditionShowsItsOwnDiagramAndText)
             EXPECT_EQ(panel->findChild<QLabel*>(name)->isVisible(), qstrcmp(name, c.picture) == 0)
                 << name << " for edition " << static_cast<int>(c.edition);
         }
-        EXPECT_EQ(panel->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), helpText(c.text))
+        EXPECT_EQ(panel->findChild<QPlainTextEdit*>("helpText")->toPlainText(), helpText(c.text))
             << "edition " << static_cast<int>(c.edition);
     }
 }
@@ -114,15 +114,15 @@ TEST_F(HelpPanelTest, CloseHidesAndReopeningDiscardsWhatWasTyped)
 {
     window.show();
     panel->open();
-    QTest::keyClicks(memo(), "notas del entrenador");
-    ASSERT_NE(memo()->toPlainText(), helpText(Court::Basket)) << "the text can be edited";
+    QTest::keyClicks(textView(), "notas del entrenador");
+    ASSERT_NE(textView()->toPlainText(), helpText(Court::Basket)) << "the text can be edited";
 
     QTest::mouseClick(closeButton(), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
 
     panel->open();
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(memo()->toPlainText(), helpText(Court::Basket));
+    EXPECT_EQ(textView()->toPlainText(), helpText(Court::Basket));
 }
 
 TEST_F(HelpPanelTest, ButtonRowCannotBeReachedWhileTheHelpIsShown)

@@ -26,14 +26,14 @@ protected:
         const EditionProfile& profile = profileFor(edition);
         window = std::make_unique<QWidget>();
         window->resize(826, 592);
-        auto* duration = new QWidget(window.get());
-        duration->setGeometry(26, 79, 437, 98);
-        auto* speed = new QWidget(window.get());
-        speed->setGeometry(26, 182, 437, LiveDisplay::kMarkHeight + 4);
+        auto* counters = new QWidget(window.get());
+        counters->setGeometry(26, 79, 437, 98);
+        auto* phase = new QWidget(window.get());
+        phase->setGeometry(26, 182, 437, LiveDisplay::kMarkHeight + 4);
         speedBox = new QLineEdit(window.get());
         court = new CourtPanel(profile.court, window.get());
         court->move(468, 79);
-        display = std::make_unique<LiveDisplay>(profile, LivePanels{duration, speed, window.get(), speedBox, court});
+        display = std::make_unique<LiveDisplay>(profile, LivePanels{counters, phase, window.get(), speedBox, court});
         run = std::make_unique<TestRun>(
             profile, RunPorts{clocks, clocks, sink, *display, ticks, configuration, subjects});
     }
@@ -89,12 +89,12 @@ protected:
 
     QString text(const char* name) { return widget<QLabel>(name).text(); }
     bool shown(const char* name) { return widget<QWidget>(name).isVisibleTo(window.get()); }
-    ProgressGauge& gauge() { return widget<ProgressGauge>("GaugeRec"); }
+    ProgressGauge& gauge() { return widget<ProgressGauge>("phaseGauge"); }
 
     // The mark seen: the topmost of the two that is shown.
     QString markInFront()
     {
-        const QObjectList& stack = widget<QWidget>("PanelStart").parentWidget()->children();
+        const QObjectList& stack = widget<QWidget>("runningMark").parentWidget()->children();
         for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
             const auto* mark = qobject_cast<const FlatButton*>(*it);
             if (mark != nullptr && mark->isVisibleTo(window.get())) {
@@ -143,19 +143,19 @@ protected:
 TEST_F(LiveDisplayTest, WindowOpensWithCountersAtZeroAndThePhaseRowHidden)
 {
     build(SportEdition::Basket);
-    EXPECT_EQ(text("EditCrono"), "00:00");
-    EXPECT_EQ(text("EditCompletados"), "0");
-    EXPECT_EQ(text("Panel_Distancia"), "0");
-    EXPECT_EQ(text("Velocidad"), "0");
-    EXPECT_FALSE(shown("PanelRecVel"));
-    EXPECT_FALSE(shown("GaugeRec"));
-    EXPECT_FALSE(shown("LabelVueltaN"));
-    EXPECT_FALSE(shown("EditVuelta"));
-    EXPECT_FALSE(shown("EditPeriodo"));
-    EXPECT_FALSE(shown("EditPitido"));
+    EXPECT_EQ(text("timeCounter"), "00:00");
+    EXPECT_EQ(text("completedCounter"), "0");
+    EXPECT_EQ(text("distanceCounter"), "0");
+    EXPECT_EQ(text("speedCounter"), "0");
+    EXPECT_FALSE(shown("phaseBanner"));
+    EXPECT_FALSE(shown("phaseGauge"));
+    EXPECT_FALSE(shown("lapCaption"));
+    EXPECT_FALSE(shown("lapCounter"));
+    EXPECT_FALSE(shown("periodCounter"));
+    EXPECT_FALSE(shown("beepCounter"));
     EXPECT_EQ(gauge().maximum(), 30);
-    EXPECT_TRUE(shown("PanelStart"));
-    EXPECT_TRUE(shown("PanelStop"));
+    EXPECT_TRUE(shown("runningMark"));
+    EXPECT_TRUE(shown("restingMark"));
     EXPECT_EQ(court->pictureOnTop(), 1);
     EXPECT_TRUE(court->restMarker().isVisibleTo(court));
     EXPECT_TRUE(shownCones().empty());
@@ -172,16 +172,16 @@ TEST_F(LiveDisplayTest, FutsalCourtShowsItsWholeLayoutUntilTheFirstReset)
 TEST_F(LiveDisplayTest, PhaseRowAndLapCounterFollowTheLayoutRules)
 {
     build(SportEdition::Basket);
-    const QRect mark = widget<QWidget>("PanelStart").geometry();
+    const QRect mark = widget<QWidget>("runningMark").geometry();
     EXPECT_EQ(mark, QRect(403, 0, 34, 45));
-    EXPECT_EQ(widget<QWidget>("PanelStop").geometry(), mark);
-    const QRect banner = widget<QWidget>("PanelRecVel").geometry();
+    EXPECT_EQ(widget<QWidget>("restingMark").geometry(), mark);
+    const QRect banner = widget<QWidget>("phaseBanner").geometry();
     EXPECT_EQ(banner.size(), QSize(404, 17));
     EXPECT_EQ(banner.right(), mark.left()) << "the banner reaches one pixel into the marks";
     EXPECT_EQ(gauge().height(), 18);
     EXPECT_EQ(gauge().width(), mark.left() - 2 * gauge().x());
-    EXPECT_EQ(widget<QWidget>("EditVuelta").geometry(), QRect(780, 550, 18, 16));
-    const QRect caption = widget<QWidget>("LabelVueltaN").geometry();
+    EXPECT_EQ(widget<QWidget>("lapCounter").geometry(), QRect(780, 550, 18, 16));
+    const QRect caption = widget<QWidget>("lapCaption").geometry();
     EXPECT_EQ(caption.topLeft(), QPoint(721, 550));
     EXPECT_EQ(caption.right(), 780) << "the caption ends one pixel inside the box";
 }
@@ -189,13 +189,13 @@ TEST_F(LiveDisplayTest, PhaseRowAndLapCounterFollowTheLayoutRules)
 TEST_F(LiveDisplayTest, CountersHaveTheirSizes)
 {
     build(SportEdition::Basket);
-    EXPECT_EQ(widget<QWidget>("PanelParamtros").parentWidget()->size(), QSize(437, 98));
-    EXPECT_EQ(text("PanelParamtros"), "Parámetros");
-    EXPECT_EQ(widget<QWidget>("EditCrono").size(), QSize(152, 36));
-    EXPECT_EQ(widget<QWidget>("EditCompletados").size(), QSize(77, 36));
-    EXPECT_EQ(widget<QWidget>("Panel_Distancia").size(), QSize(102, 36));
-    EXPECT_EQ(widget<QWidget>("Velocidad").size(), QSize(99, 36));
-    const QRect counters = widget<QWidget>("EditCrono").geometry() | widget<QWidget>("Velocidad").geometry();
+    EXPECT_EQ(widget<QWidget>("countersTitle").parentWidget()->size(), QSize(437, 98));
+    EXPECT_EQ(text("countersTitle"), "Parámetros");
+    EXPECT_EQ(widget<QWidget>("timeCounter").size(), QSize(152, 36));
+    EXPECT_EQ(widget<QWidget>("completedCounter").size(), QSize(77, 36));
+    EXPECT_EQ(widget<QWidget>("distanceCounter").size(), QSize(102, 36));
+    EXPECT_EQ(widget<QWidget>("speedCounter").size(), QSize(99, 36));
+    const QRect counters = widget<QWidget>("timeCounter").geometry() | widget<QWidget>("speedCounter").geometry();
     EXPECT_TRUE(QRect(0, 0, 437, 98).contains(counters));
 }
 
@@ -211,23 +211,23 @@ TEST_P(RunStartTest, StartShowsTheEffortLook)
     build(SportEdition::Basket);
     configuration.warmUp = GetParam().warmUp;
     start();
-    EXPECT_EQ(text("PanelRecVel"), GetParam().banner);
-    const QPalette banner = widget<QLabel>("PanelRecVel").palette();
+    EXPECT_EQ(text("phaseBanner"), GetParam().banner);
+    const QPalette banner = widget<QLabel>("phaseBanner").palette();
     EXPECT_EQ(banner.color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(banner.color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_TRUE(shown("PanelRecVel"));
-    EXPECT_TRUE(shown("GaugeRec"));
-    EXPECT_TRUE(shown("LabelVueltaN"));
-    EXPECT_TRUE(shown("EditVuelta"));
-    EXPECT_EQ(text("EditVuelta"), "1");
-    EXPECT_EQ(text("EditCompletados"), "0");
+    EXPECT_TRUE(shown("phaseBanner"));
+    EXPECT_TRUE(shown("phaseGauge"));
+    EXPECT_TRUE(shown("lapCaption"));
+    EXPECT_TRUE(shown("lapCounter"));
+    EXPECT_EQ(text("lapCounter"), "1");
+    EXPECT_EQ(text("completedCounter"), "0");
     EXPECT_EQ(gauge().maximum(), 36);
     EXPECT_EQ(gauge().text(), "Estación Nº: 0");
     EXPECT_EQ(gauge().colors().end, QColor(255, 128, 0));
-    EXPECT_EQ(markInFront(), "PanelStart");
+    EXPECT_EQ(markInFront(), "runningMark");
     EXPECT_EQ(court->pictureOnTop(), 2);
     EXPECT_FALSE(court->restMarker().isVisibleTo(court));
-    EXPECT_EQ(text("Velocidad"), "4,2");
+    EXPECT_EQ(text("speedCounter"), "4,2");
     EXPECT_EQ(speedBox->text(), "4,2 Km/h");
 }
 
@@ -241,9 +241,9 @@ TEST_F(LiveDisplayTest, BeepsMoveTheGaugeLapAndDistance)
     beeps(13);
     EXPECT_EQ(gauge().position(), 13);
     EXPECT_EQ(gauge().text(), "Estación Nº: 13");
-    EXPECT_EQ(text("EditVuelta"), "2");
-    EXPECT_EQ(text("Panel_Distancia"), "104");
-    EXPECT_EQ(text("EditPitido"), "13");
+    EXPECT_EQ(text("lapCounter"), "2");
+    EXPECT_EQ(text("distanceCounter"), "104");
+    EXPECT_EQ(text("beepCounter"), "13");
 }
 
 struct ConeCase {
@@ -286,31 +286,31 @@ TEST_F(LiveDisplayTest, RecoveryShowsTheRestingLook)
     build(SportEdition::Basket);
     start();
     beeps(36);
-    EXPECT_EQ(text("PanelRecVel"), "Periodo de RECUPERACIÓN");
-    const QPalette banner = widget<QLabel>("PanelRecVel").palette();
+    EXPECT_EQ(text("phaseBanner"), "Periodo de RECUPERACIÓN");
+    const QPalette banner = widget<QLabel>("phaseBanner").palette();
     EXPECT_EQ(banner.color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(banner.color(QPalette::Window), QColor(149, 255, 149));
     EXPECT_EQ(gauge().maximum(), 30);
     EXPECT_EQ(gauge().text(), "0 seg.");
     EXPECT_EQ(gauge().colors().end, QColor(0, 255, 0));
-    EXPECT_TRUE(shown("GaugeRec"));
-    EXPECT_FALSE(shown("LabelVueltaN"));
-    EXPECT_FALSE(shown("EditVuelta"));
-    EXPECT_EQ(text("EditVuelta"), "0");
-    EXPECT_EQ(text("EditCompletados"), "1");
-    EXPECT_EQ(markInFront(), "PanelStop");
+    EXPECT_TRUE(shown("phaseGauge"));
+    EXPECT_FALSE(shown("lapCaption"));
+    EXPECT_FALSE(shown("lapCounter"));
+    EXPECT_EQ(text("lapCounter"), "0");
+    EXPECT_EQ(text("completedCounter"), "1");
+    EXPECT_EQ(markInFront(), "restingMark");
     EXPECT_TRUE(court->restMarker().isVisibleTo(court));
     EXPECT_EQ(court->pictureOnTop(), 3);
-    EXPECT_EQ(text("Panel_Distancia"), "288");
+    EXPECT_EQ(text("distanceCounter"), "288");
 
     finishRecovery();
-    EXPECT_EQ(text("PanelRecVel"), "Periodo de ESFUERZO");
+    EXPECT_EQ(text("phaseBanner"), "Periodo de ESFUERZO");
     EXPECT_EQ(gauge().text(), "Estación Nº: 0");
     EXPECT_EQ(gauge().maximum(), 36);
-    EXPECT_EQ(markInFront(), "PanelStart");
+    EXPECT_EQ(markInFront(), "runningMark");
     EXPECT_FALSE(court->restMarker().isVisibleTo(court));
-    EXPECT_TRUE(shown("EditVuelta"));
-    EXPECT_EQ(text("EditVuelta"), "1");
+    EXPECT_TRUE(shown("lapCounter"));
+    EXPECT_EQ(text("lapCounter"), "1");
 
     beeps(36);
     EXPECT_EQ(court->pictureOnTop(), 5) << "resting after an even count of periods";
@@ -337,9 +337,9 @@ TEST_F(LiveDisplayTest, RecoveryGaugeCountsWholeSeconds)
     EXPECT_EQ(gauge().text(), "29 seg.");
     recoveryTickAt(30000);
     EXPECT_EQ(gauge().text(), "30 seg.");
-    EXPECT_EQ(text("PanelRecVel"), "Periodo de RECUPERACIÓN") << "the recovery goes on at exactly 30 s";
+    EXPECT_EQ(text("phaseBanner"), "Periodo de RECUPERACIÓN") << "the recovery goes on at exactly 30 s";
     recoveryTickAt(30001);
-    EXPECT_EQ(text("PanelRecVel"), "Periodo de ESFUERZO");
+    EXPECT_EQ(text("phaseBanner"), "Periodo de ESFUERZO");
 }
 
 TEST_F(LiveDisplayTest, SpeedOfTheComingPeriodShowsDuringTheRecovery)
@@ -349,8 +349,8 @@ TEST_F(LiveDisplayTest, SpeedOfTheComingPeriodShowsDuringTheRecovery)
     runWholePeriod();
     runWholePeriod();
     beeps(36);
-    EXPECT_EQ(text("EditCompletados"), "3");
-    EXPECT_EQ(text("Velocidad"), "6,0");
+    EXPECT_EQ(text("completedCounter"), "3");
+    EXPECT_EQ(text("speedCounter"), "6,0");
     EXPECT_EQ(speedBox->text(), "6,0 Km/h");
 }
 
@@ -360,14 +360,14 @@ TEST_F(LiveDisplayTest, WarmUpRecoveryThenTheTestProper)
     configuration.warmUp = true;
     start();
     beeps(36);
-    EXPECT_EQ(text("PanelRecVel"), "RECUPERACIÓN previa al Test");
+    EXPECT_EQ(text("phaseBanner"), "RECUPERACIÓN previa al Test");
     EXPECT_EQ(gauge().maximum(), 180);
     EXPECT_EQ(gauge().text(), "0 seg.");
     EXPECT_EQ(court->pictureOnTop(), 1);
-    EXPECT_EQ(markInFront(), "PanelStop");
-    EXPECT_EQ(text("Panel_Distancia"), "0") << "the warm-up covers no test distance";
+    EXPECT_EQ(markInFront(), "restingMark");
+    EXPECT_EQ(text("distanceCounter"), "0") << "the warm-up covers no test distance";
     finishRecovery();
-    EXPECT_EQ(text("PanelRecVel"), "Periodo de ESFUERZO");
+    EXPECT_EQ(text("phaseBanner"), "Periodo de ESFUERZO");
     EXPECT_EQ(court->pictureOnTop(), 2);
     EXPECT_EQ(gauge().maximum(), 36);
 }
@@ -378,7 +378,7 @@ TEST_F(LiveDisplayTest, ChronometerTextReachesTheBox)
     start();
     clocks.now += 65'400;
     run->chronoTick();
-    EXPECT_EQ(text("EditCrono"), "01:05");
+    EXPECT_EQ(text("timeCounter"), "01:05");
 }
 
 TEST_F(LiveDisplayTest, StopHidesThePhaseRowAndKeepsTheCounters)
@@ -388,16 +388,16 @@ TEST_F(LiveDisplayTest, StopHidesThePhaseRowAndKeepsTheCounters)
     runWholePeriod();
     beeps(4);
     run->stop();
-    EXPECT_FALSE(shown("PanelRecVel"));
-    EXPECT_FALSE(shown("GaugeRec"));
+    EXPECT_FALSE(shown("phaseBanner"));
+    EXPECT_FALSE(shown("phaseGauge"));
     EXPECT_EQ(markInFront(), "none");
-    EXPECT_EQ(text("EditCompletados"), "1");
-    EXPECT_EQ(text("Panel_Distancia"), "320");
+    EXPECT_EQ(text("completedCounter"), "1");
+    EXPECT_EQ(text("distanceCounter"), "320");
     EXPECT_FALSE(court->restMarker().isVisibleTo(court));
     EXPECT_EQ(court->pictureOnTop(), 4);
 
     start();
-    EXPECT_EQ(markInFront(), "PanelStart") << "the next start shows the running mark again";
+    EXPECT_EQ(markInFront(), "runningMark") << "the next start shows the running mark again";
 }
 
 TEST_F(LiveDisplayTest, ResetBringsEverythingBackToRest)
@@ -411,20 +411,20 @@ TEST_F(LiveDisplayTest, ResetBringsEverythingBackToRest)
     run->stop();
     run->newTest();
 
-    EXPECT_EQ(text("EditCrono"), "00:00");
-    EXPECT_EQ(text("EditCompletados"), "0");
-    EXPECT_EQ(text("Panel_Distancia"), "0");
-    EXPECT_EQ(text("EditVuelta"), "0");
-    EXPECT_FALSE(shown("EditVuelta"));
-    EXPECT_FALSE(shown("LabelVueltaN"));
-    EXPECT_FALSE(shown("PanelRecVel"));
-    EXPECT_FALSE(shown("GaugeRec"));
+    EXPECT_EQ(text("timeCounter"), "00:00");
+    EXPECT_EQ(text("completedCounter"), "0");
+    EXPECT_EQ(text("distanceCounter"), "0");
+    EXPECT_EQ(text("lapCounter"), "0");
+    EXPECT_FALSE(shown("lapCounter"));
+    EXPECT_FALSE(shown("lapCaption"));
+    EXPECT_FALSE(shown("phaseBanner"));
+    EXPECT_FALSE(shown("phaseGauge"));
     EXPECT_EQ(gauge().position(), 0);
     EXPECT_EQ(gauge().maximum(), 36);
     EXPECT_EQ(gauge().prefix(), "Estación Nº: ");
     EXPECT_EQ(gauge().suffix(), "");
     EXPECT_EQ(gauge().colors().end, QColor(255, 128, 0));
-    EXPECT_EQ(gauge().width(), widget<QWidget>("PanelStart").x() - 2 * gauge().x());
+    EXPECT_EQ(gauge().width(), widget<QWidget>("runningMark").x() - 2 * gauge().x());
     EXPECT_EQ(court->pictureOnTop(), 1);
     EXPECT_TRUE(court->restMarker().isVisibleTo(court));
     EXPECT_EQ(shownCones(), std::vector<int>{1});

@@ -83,33 +83,33 @@ protected:
     {
         std::vector<bool> enabled;
         for (const char* name :
-             {"BitBtnSalir", "BitBtnNuevo", "BitBtnStart", "BitBtnStop", "BitBtnAyuda", "BitBtnGrupo"}) {
+             {"quitButton", "newTestButton", "startButton", "stopButton", "helpButton", "aboutButton"}) {
             enabled.push_back(child(name)->isEnabled());
         }
         return enabled;
     }
     void startEffortTestWithoutWarmUp()
     {
-        click("BitBtnEmpezar");
-        click("FlatRadioButton3");
-        child<QAbstractButton>("CheckBox_Calentamiento")->setChecked(false);
-        click("BitBtnStart");
+        click("beginButton");
+        click("effortTestOption");
+        child<QAbstractButton>("warmUpBox")->setChecked(false);
+        click("startButton");
     }
 
     // The places of the composition: the same for every edition but the court panel's name.
     void expectComposition(const char* court)
     {
         const Placed places[] = {
-            {"BitBtnSalir", {1, 1, 137, 53}},      {"BitBtnNuevo", {139, 1, 137, 53}},
-            {"BitBtnStart", {277, 1, 137, 53}},    {"BitBtnStop", {415, 1, 137, 53}},
-            {"BitBtnAyuda", {553, 1, 137, 53}},    {"BitBtnGrupo", {691, 1, 134, 53}},
-            {"PanelDuracion", {26, 79, 437, 98}},  {"PanelVelocidad", {26, 182, 437, 45}},
-            {"PanelTipo", {26, 79, 437, 148}},     {"PanelDeportistas", {26, 232, 437, 336}},
-            {court, {468, 79, 332, 489}},          {"LabelVueltaN", {721, 550, 60, 16}},
-            {"EditVuelta", {780, 550, 18, 16}},    {"PanelInicio", {0, 0, 826, 592}},
-            {"PanelParametros", {761, -52, 358, 267}}, {"LabelEffect3", {96, 153, 633, 109}},
-            {"LabelEffect4", {52, 220, 721, 42}},  {"Acercade", {260, 474, 65, 72}},
-            {"BitBtnEmpezar", {333, 474, 233, 72}},
+            {"quitButton", {1, 1, 137, 53}},      {"newTestButton", {139, 1, 137, 53}},
+            {"startButton", {277, 1, 137, 53}},    {"stopButton", {415, 1, 137, 53}},
+            {"helpButton", {553, 1, 137, 53}},    {"aboutButton", {691, 1, 134, 53}},
+            {"countersPanel", {26, 79, 437, 98}},  {"phasePanel", {26, 182, 437, 45}},
+            {"configurationPanel", {26, 79, 437, 148}},     {"subjectsPanel", {26, 232, 437, 336}},
+            {court, {468, 79, 332, 489}},          {"lapCaption", {721, 550, 60, 16}},
+            {"lapCounter", {780, 550, 18, 16}},    {"startPanel", {0, 0, 826, 592}},
+            {"periodTablesPanel", {761, -52, 358, 267}}, {"titleLabel", {96, 153, 633, 109}},
+            {"subtitleLabel", {52, 220, 721, 42}},  {"infoButton", {260, 474, 65, 72}},
+            {"beginButton", {333, 474, 233, 72}},
         };
         for (const Placed& place : places) {
             EXPECT_EQ(rectOf(place.name), place.rect) << place.name;
@@ -133,13 +133,13 @@ TEST_F(MainWindowTest, BasketballCompositionFollowsTheLayoutRules)
     open(SportEdition::Basket);
     EXPECT_EQ(window->size(), QSize(826, 592));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window is fixed in size";
-    expectComposition("Panel_Basket");
+    expectComposition("basketCourtPanel");
 }
 
 TEST_F(MainWindowTest, FourteenConeEditionHasTheSameComposition)
 {
     open(SportEdition::FutSal);
-    expectComposition("Panel_FutSal");
+    expectComposition("futSalCourtPanel");
 }
 
 TEST_F(MainWindowTest, WindowIsAFixedDialogThatStaysOnTopWithACloseBoxOnly)
@@ -170,37 +170,37 @@ TEST_P(EditionSkin, DressesTheWindow)
     open(c.edition);
     const EditionProfile& profile = profileFor(c.edition);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption));
-    EXPECT_EQ(child<EffectLabel>("LabelEffect3")->text(), QString::fromUtf8(c.startTitle));
-    EXPECT_EQ(child<EffectLabel>("LabelEffect4")->text(), QString::fromUtf8(c.subtitle));
-    EXPECT_EQ(child<QLabel>("ImagePpal")->pixmap().size(), c.startPicture);
+    EXPECT_EQ(child<EffectLabel>("titleLabel")->text(), QString::fromUtf8(c.startTitle));
+    EXPECT_EQ(child<EffectLabel>("subtitleLabel")->text(), QString::fromUtf8(c.subtitle));
+    EXPECT_EQ(child<QLabel>("startPicture")->pixmap().size(), c.startPicture);
 
-    for (const char* court : {"Panel_Futbol", "Panel_Basket", "Panel_FutSal", "Panel_Voley"}) {
+    for (const char* court : {"footballCourtPanel", "basketCourtPanel", "futSalCourtPanel", "voleyCourtPanel"}) {
         EXPECT_EQ(child(court)->isVisibleTo(window.get()), std::string(court) == c.court) << court;
     }
     EXPECT_EQ(window->palette().color(QPalette::Window), toQColor(profile.backColor));
-    for (const char* panel : {"PanelDuracion", "PanelVelocidad", "PanelTipo", "PanelDeportistas"}) {
+    for (const char* panel : {"countersPanel", "phasePanel", "configurationPanel", "subjectsPanel"}) {
         EXPECT_EQ(child(panel)->palette().color(QPalette::Window), toQColor(profile.panelColor)) << panel;
     }
-    auto* salir = child<FlatButton>("BitBtnSalir");
-    EXPECT_EQ(salir->currentFaceColor(), toQColor(profile.panelColor));
-    salir->setDown(true);
-    EXPECT_EQ(salir->currentFaceColor(), toQColor(profile.backColor));
-    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->maximum(), profile.periodTable.entryCount());
+    auto* quit = child<FlatButton>("quitButton");
+    EXPECT_EQ(quit->currentFaceColor(), toQColor(profile.panelColor));
+    quit->setDown(true);
+    EXPECT_EQ(quit->currentFaceColor(), toQColor(profile.backColor));
+    EXPECT_EQ(child<QSpinBox>("periodField")->maximum(), profile.periodTable.entryCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryEdition, EditionSkin,
     ::testing::Values(
         SkinCase{SportEdition::Probst, "Test de Probst: OSKABEL en Fútbol", " Test de Probst ", "OSKABEL en Fútbol",
-                 "Panel_Futbol", {376, 268}},
+                 "footballCourtPanel", {376, 268}},
         SkinCase{SportEdition::Futbol, "KORVEL-Fútbol 2.0: OSKABEL en Fútbol", " KORVEL-Fútbol 2.0 ",
-                 "OSKABEL en Fútbol", "Panel_Futbol", {376, 268}},
+                 "OSKABEL en Fútbol", "footballCourtPanel", {376, 268}},
         SkinCase{SportEdition::Basket, "KORVEL-Basket 2.0: OSKABEL en Baloncesto", " KORVEL-Basket 2.0 ",
-                 "OSKABEL en Baloncesto", "Panel_Basket", {904, 599}},
+                 "OSKABEL en Baloncesto", "basketCourtPanel", {904, 599}},
         SkinCase{SportEdition::FutSal, "KORVEL-FutSal: OSKABEL en Fútbol-Sala", " KORVEL-FutSal ",
-                 "OSKABEL en Fútbol-Sala", "Panel_FutSal", {376, 268}},
+                 "OSKABEL en Fútbol-Sala", "futSalCourtPanel", {376, 268}},
         SkinCase{SportEdition::Voley, "KORVEL-Voley: OSKABEL en Voleibol", " KORVEL-Voley ", "OSKABEL en Voleibol",
-                 "Panel_Voley", {904, 599}}));
+                 "voleyCourtPanel", {904, 599}}));
 
 TEST_F(MainWindowTest, CommandsFollowTheTestFromOpeningToItsEnd)
 {
@@ -208,24 +208,24 @@ TEST_F(MainWindowTest, CommandsFollowTheTestFromOpeningToItsEnd)
     using Enabled = std::vector<bool>;
     EXPECT_EQ(commandsEnabled(), (Enabled{true, false, false, false, true, true})) << "opened";
 
-    click("BitBtnEmpezar");
-    EXPECT_FALSE(child("PanelInicio")->isVisible());
-    click("FlatRadioButton2");
+    click("beginButton");
+    EXPECT_FALSE(child("startPanel")->isVisible());
+    click("repeatPeriodOption");
     EXPECT_EQ(commandsEnabled(), (Enabled{true, false, true, false, true, true})) << "mode chosen";
 
-    click("BitBtnStart");
+    click("startButton");
     EXPECT_EQ(commandsEnabled(), (Enabled{false, false, false, true, false, false})) << "running";
-    EXPECT_FALSE(child("PanelTipo")->isVisible());
-    EXPECT_FALSE(child("SpinEdit1")->isEnabled());
+    EXPECT_FALSE(child("configurationPanel")->isVisible());
+    EXPECT_FALSE(child("periodField")->isEnabled());
 
-    click("BitBtnStop");
+    click("stopButton");
     EXPECT_EQ(commandsEnabled(), (Enabled{true, true, false, false, true, true})) << "ended";
-    EXPECT_FALSE(child("PanelTipo")->isVisible());
-    EXPECT_TRUE(child("SpinEdit1")->isEnabled());
+    EXPECT_FALSE(child("configurationPanel")->isVisible());
+    EXPECT_TRUE(child("periodField")->isEnabled());
 
-    click("BitBtnNuevo");
+    click("newTestButton");
     EXPECT_EQ(commandsEnabled(), (Enabled{true, false, true, false, true, true})) << "new test";
-    EXPECT_TRUE(child("PanelTipo")->isVisible());
+    EXPECT_TRUE(child("configurationPanel")->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingDuringARunningTestAsksToLeaveAndNothingElse)
@@ -252,20 +252,20 @@ TEST_F(MainWindowTest, ClosingDuringARunningTestAsksToLeaveAndNothingElse)
     EXPECT_EQ(window->ticks().running(), TickSet{}) << "nothing sounds once the program ends";
 }
 
-TEST_F(MainWindowTest, SalirAsksTheSameQuestionAndEscapeNone)
+TEST_F(MainWindowTest, QuitAsksTheSameQuestionAndEscapeNone)
 {
     open();
-    click("BitBtnEmpezar");
+    click("beginButton");
     dialogs.okAnswer = false;
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_TRUE(window->isVisible());
 
-    click("BitBtnSalir");
+    click("quitButton");
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "okCancel"}));
     EXPECT_TRUE(window->isVisible());
     dialogs.okAnswer = true;
-    click("BitBtnSalir");
+    click("quitButton");
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -308,10 +308,10 @@ TEST_F(MainWindowTest, ActivationTakesTheWorkingDirectoryAsBase)
 TEST_F(MainWindowTest, AboutWindowAndItsReturn)
 {
     open();
-    click("Acercade");
+    click("infoButton");
     EXPECT_EQ(aboutWindows, 1);
-    click("BitBtnEmpezar");
-    click("BitBtnGrupo");
+    click("beginButton");
+    click("aboutButton");
     EXPECT_EQ(aboutWindows, 2);
 }
 
@@ -331,12 +331,12 @@ TEST_F(MainWindowTest, MissingSoundOutputIsReportedOncePerActivation)
     EXPECT_EQ(soundCheck.checks, 1);
     EXPECT_EQ(dialogs.calls.size(), 2u);
 
-    click("Acercade");
+    click("infoButton");
     EXPECT_EQ(soundCheck.checks, 2) << "coming back from the about window is";
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "warning", "alert", "warning"}));
 
     soundCheck.available = true;
-    click("Acercade");
+    click("infoButton");
     EXPECT_EQ(dialogs.calls.size(), 4u);
     EXPECT_TRUE(window->run().soundAvailable());
 }
@@ -358,16 +358,16 @@ TEST_F(MainWindowTest, RowButtonRecordsTheSubjectAndTheEndEnablesExport)
     window->subjects().setCell(SubjectColumn::Name, 2, "Jugador dos");
     startEffortTestWithoutWarmUp();
     ASSERT_TRUE(window->subjects().isActive(2));
-    EXPECT_FALSE(child("BtnExportDatos")->isEnabled());
-    click("B02");
+    EXPECT_FALSE(child("exportButton")->isEnabled());
+    click("rowStopButton02");
     EXPECT_FALSE(window->subjects().isActive(2));
     EXPECT_EQ(window->subjects().cell(SubjectColumn::PeriodsCompleted, 2), "0");
     EXPECT_EQ(window->subjects().cell(SubjectColumn::MaxSpeed, 2), "4,2");
-    click("BitBtnStop");
-    EXPECT_TRUE(child("BtnExportDatos")->isEnabled());
-    EXPECT_TRUE(child("BtnBorrarTabla")->isEnabled());
+    click("stopButton");
+    EXPECT_TRUE(child("exportButton")->isEnabled());
+    EXPECT_TRUE(child("clearTableButton")->isEnabled());
 
-    click("BtnExportDatos");
+    click("exportButton");
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(dialogs.saveRequests.back().initialFolder, (workingDir.path() + QStringLiteral("/Export")).toStdString());
     EXPECT_TRUE(window->results().resultsExported());
@@ -378,35 +378,35 @@ TEST_F(MainWindowTest, ChoosingAnotherModeAsksAboutResultsNotExported)
     open();
     window->subjects().setCell(SubjectColumn::Name, 1, "Jugador uno");
     startEffortTestWithoutWarmUp();
-    click("BitBtnStop");
+    click("stopButton");
     dialogs.savePath.reset();  // "Yes", then the save dialog is cancelled: the results stay
-    click("BitBtnNuevo");
+    click("newTestButton");
     ASSERT_FALSE(window->subjects().cell(SubjectColumn::PeriodsCompleted, 1).empty());
 
     dialogs.calls.clear();
     dialogs.yesAnswer = false;
-    click("FlatRadioButton2");
+    click("repeatPeriodOption");
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "yesNo"}));
     EXPECT_EQ(dialogs.titles.back(), "Guardar datos");
     EXPECT_TRUE(window->subjects().cell(SubjectColumn::PeriodsCompleted, 1).empty()) << "cleared after No";
 }
 
-TEST_F(MainWindowTest, EmpezarAnswersItsMnemonic)
+TEST_F(MainWindowTest, BeginAnswersItsMnemonic)
 {
     open();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !child("PanelInicio")->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !child("startPanel")->isVisible(); }, 1000));
 }
 
-TEST_F(MainWindowTest, AyudaOpensTheHelpOverTheWholeWindow)
+TEST_F(MainWindowTest, HelpOpensTheHelpOverTheWholeWindow)
 {
     open();
-    click("BitBtnEmpezar");
-    click("BitBtnAyuda");
-    EXPECT_TRUE(child("ScrollBox1")->isVisible());
-    EXPECT_EQ(rectOf("ScrollBox1"), QRect(0, 0, 826, 592));
+    click("beginButton");
+    click("helpButton");
+    EXPECT_TRUE(child("helpPanel")->isVisible());
+    EXPECT_EQ(rectOf("helpPanel"), QRect(0, 0, 826, 592));
 }
 
 TEST_F(MainWindowTest, DoubleClickOnTheBackgroundAloneTogglesTheTables)
@@ -417,11 +417,11 @@ TEST_F(MainWindowTest, DoubleClickOnTheBackgroundAloneTogglesTheTables)
         QWidget* receiver = target != nullptr ? target : window.get();
         QTest::mouseDClick(receiver, Qt::LeftButton, Qt::NoModifier, receiver->mapFrom(window.get(), at));
     };
-    QWidget* tables = child("PanelParametros");
+    QWidget* tables = child("periodTablesPanel");
     doubleClickAt({10, 300});
     EXPECT_FALSE(tables->isVisible()) << "the start panel covers the background";
 
-    click("BitBtnEmpezar");
+    click("beginButton");
     doubleClickAt({10, 300});
     EXPECT_TRUE(tables->isVisible());
     doubleClickAt({100, 400});
@@ -433,18 +433,18 @@ TEST_F(MainWindowTest, DoubleClickOnTheBackgroundAloneTogglesTheTables)
 TEST_F(MainWindowTest, CategoryAndSexProposeThePeriodAndItsSpeed)
 {
     open();
-    click("BitBtnEmpezar");
-    click("FlatRadioButton3");
-    EXPECT_EQ(child<QComboBox>("ComboBoxCategoria")->currentIndex(), -1) << "no category at start";
-    child<QComboBox>("ComboBoxSexo")->setCurrentIndex(1);
-    child<QComboBox>("ComboBoxCategoria")->setCurrentIndex(1);
-    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 4);
-    EXPECT_EQ(child<QLineEdit>("LabelVelocidad")->text(), QStringLiteral("6,0 Km/h"));
-    child<QComboBox>("ComboBoxSexo")->setCurrentIndex(0);
-    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 4);
-    child<QComboBox>("ComboBoxCategoria")->setCurrentIndex(2);
-    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 6);
-    EXPECT_EQ(child<QLineEdit>("LabelVelocidad")->text(), QStringLiteral("7,2 Km/h"));
+    click("beginButton");
+    click("effortTestOption");
+    EXPECT_EQ(child<QComboBox>("categoryList")->currentIndex(), -1) << "no category at start";
+    child<QComboBox>("sexList")->setCurrentIndex(1);
+    child<QComboBox>("categoryList")->setCurrentIndex(1);
+    EXPECT_EQ(child<QSpinBox>("periodField")->value(), 4);
+    EXPECT_EQ(child<QLineEdit>("speedBox")->text(), QStringLiteral("6,0 Km/h"));
+    child<QComboBox>("sexList")->setCurrentIndex(0);
+    EXPECT_EQ(child<QSpinBox>("periodField")->value(), 4);
+    child<QComboBox>("categoryList")->setCurrentIndex(2);
+    EXPECT_EQ(child<QSpinBox>("periodField")->value(), 6);
+    EXPECT_EQ(child<QLineEdit>("speedBox")->text(), QStringLiteral("7,2 Km/h"));
     EXPECT_EQ(window->run().currentPeriod(), 6);
 }
 
@@ -458,7 +458,7 @@ class PeriodLimits : public MainWindowTest, public ::testing::WithParamInterface
 TEST_P(PeriodLimits, PeriodFieldStopsAtOneAndAtTheTablesLength)
 {
     open(GetParam().edition);
-    auto* period = child<QSpinBox>("SpinEdit1");
+    auto* period = child<QSpinBox>("periodField");
     QTest::keyClick(period, Qt::Key_Down);
     EXPECT_EQ(period->value(), 1);
     QTest::keyClicks(period, QStringLiteral("25"));
@@ -478,7 +478,7 @@ TEST_F(MainWindowTest, EditOfTheWorkingTablePacesTheNextInterval)
     open();
     startEffortTestWithoutWarmUp();
 
-    auto* working = child<QListWidget>("MemoWorkingTable");
+    auto* working = child<QListWidget>("workingTableList");
     working->setCurrentRow(0);
     working->editItem(working->item(0));
     auto* editor = working->findChild<QLineEdit*>();

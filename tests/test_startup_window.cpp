@@ -58,7 +58,7 @@ protected:
                 return dialog;
             },
             edition);
-        window->findChild<QTimer*>(QStringLiteral("Timer_Inicio"))->stop();
+        window->findChild<QTimer*>(QStringLiteral("startupTimer"))->stop();
         return window;
     }
 
@@ -84,9 +84,9 @@ TEST_F(StartupWindowTest, WindowIsAFixedFramelessAlwaysOnTopWindowWithItsCloseBu
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KORVEL"));
-    EXPECT_TRUE(child(*window, "FlatButton4")->isHidden());
-    EXPECT_EQ(child(*window, "PanelAbout")->geometry(), QRect(0, 0, 323, 322));
-    const auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer_Inicio"));
+    EXPECT_TRUE(child(*window, "closeButton")->isHidden());
+    EXPECT_EQ(child(*window, "backgroundPanel")->geometry(), QRect(0, 0, 323, 322));
+    const auto* timer = window->findChild<QTimer*>(QStringLiteral("startupTimer"));
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_FALSE(timer->isSingleShot());
 }
@@ -94,14 +94,14 @@ TEST_F(StartupWindowTest, WindowIsAFixedFramelessAlwaysOnTopWindowWithItsCloseBu
 TEST_F(StartupWindowTest, VersionPanelIsLaidOutFromItsWidth)
 {
     auto window = makeWindow();
-    EXPECT_EQ(child(*window, "Panel_Version")->geometry(), QRect(18, 76, 287, 144));
-    EXPECT_EQ(child(*window, "Btn_Version")->geometry(), QRect(0, 0, 143, 17));
-    EXPECT_EQ(child(*window, "Btn_Autores")->geometry(), QRect(142, 0, 145, 17));
-    EXPECT_EQ(child(*window, "Btn_Actualizacion")->geometry(), QRect(0, 120, 287, 24));
-    EXPECT_EQ(child(*window, "Btn_Bibliografia")->geometry(), QRect(0, 120, 287, 24));
-    EXPECT_EQ(child(*window, "FlatPanel_Info")->geometry(), QRect(0, 16, 287, 105));
-    EXPECT_EQ(child(*window, "Panel_Autores")->geometry(), QRect(0, 16, 287, 105));
-    for (const char* list : {"ListBox_Futbol", "ListBox_Basket", "ListBox_FutSal", "ListBox_Voley"}) {
+    EXPECT_EQ(child(*window, "versionPanel")->geometry(), QRect(18, 76, 287, 144));
+    EXPECT_EQ(child(*window, "versionTab")->geometry(), QRect(0, 0, 143, 17));
+    EXPECT_EQ(child(*window, "authorsTab")->geometry(), QRect(142, 0, 145, 17));
+    EXPECT_EQ(child(*window, "updatesButton")->geometry(), QRect(0, 120, 287, 24));
+    EXPECT_EQ(child(*window, "literatureButton")->geometry(), QRect(0, 120, 287, 24));
+    EXPECT_EQ(child(*window, "infoPanel")->geometry(), QRect(0, 16, 287, 105));
+    EXPECT_EQ(child(*window, "creditsPanel")->geometry(), QRect(0, 16, 287, 105));
+    for (const char* list : {"futbolCreditsList", "basketCreditsList", "futSalCreditsList", "voleyCreditsList"}) {
         EXPECT_EQ(child(*window, list)->geometry(), QRect(5, 5, 277, 95)) << list;
     }
 }
@@ -113,10 +113,10 @@ TEST_F(StartupWindowTest, InformationRowsAreSpreadOverThePanelWithCaptionsEnding
         const char* caption;
         const char* value;
         int top;
-    } rows[] = {{"LabelTitulo1", "LabelTitulo2", 13},
-                {"LabelVersion1", "LabelVersion2", 34},
-                {"LabelEdicion1", "LabelEdicion2", 55},
-                {"LabelIdioma1", "LabelIdiomaWin2", 76}};
+    } rows[] = {{"titleCaption", "titleValue", 13},
+                {"versionCaption", "versionValue", 34},
+                {"editionCaption", "editionValue", 55},
+                {"languageCaption", "languageValue", 76}};
     for (const auto& row : rows) {
         const QWidget* caption = child(*window, row.caption);
         const QWidget* value = child(*window, row.value);
@@ -131,27 +131,27 @@ TEST_F(StartupWindowTest, InformationRowsAreSpreadOverThePanelWithCaptionsEnding
 TEST_F(StartupWindowTest, LogoFrameSitsAboveTheNotice)
 {
     auto window = makeWindow();
-    EXPECT_EQ(child(*window, "PanelMarca")->geometry(), QRect(9, 240, 305, 42));
-    EXPECT_EQ(child(*window, "ImageMarca")->geometry(), QRect(1, 1, 303, 40));
+    EXPECT_EQ(child(*window, "logoFrame")->geometry(), QRect(9, 240, 305, 42));
+    EXPECT_EQ(child(*window, "logoPicture")->geometry(), QRect(1, 1, 303, 40));
 }
 
 TEST_F(StartupWindowTest, LayoutFollowsANewSizeOfTheVersionPanel)
 {
     auto window = makeWindow();
     window->show();
-    child(*window, "Panel_Version")->resize(301, 160);
+    child(*window, "versionPanel")->resize(301, 160);
 
-    EXPECT_EQ(child(*window, "Btn_Version")->width(), 150);
-    EXPECT_EQ(child(*window, "Btn_Autores")->geometry(), QRect(149, 0, 152, 17));
-    EXPECT_EQ(child(*window, "Btn_Actualizacion")->geometry(), QRect(0, 136, 301, 24));
-    EXPECT_EQ(child(*window, "FlatPanel_Info")->geometry(), QRect(0, 16, 301, 121));
-    EXPECT_EQ(child(*window, "Panel_Autores")->geometry(), QRect(0, 16, 301, 121));
+    EXPECT_EQ(child(*window, "versionTab")->width(), 150);
+    EXPECT_EQ(child(*window, "authorsTab")->geometry(), QRect(149, 0, 152, 17));
+    EXPECT_EQ(child(*window, "updatesButton")->geometry(), QRect(0, 136, 301, 24));
+    EXPECT_EQ(child(*window, "infoPanel")->geometry(), QRect(0, 16, 301, 121));
+    EXPECT_EQ(child(*window, "creditsPanel")->geometry(), QRect(0, 16, 301, 121));
     // 121 high: gaps of 7 and 3 around rows of 15.
-    EXPECT_EQ(child(*window, "LabelTitulo1")->y(), 20);
-    EXPECT_EQ(child(*window, "LabelVersion1")->y(), 42);
-    EXPECT_EQ(child(*window, "LabelEdicion1")->y(), 63);
-    EXPECT_EQ(child(*window, "LabelIdioma1")->y(), 85);
-    EXPECT_EQ(child(*window, "LabelIdiomaWin2")->x(), 100);
+    EXPECT_EQ(child(*window, "titleCaption")->y(), 20);
+    EXPECT_EQ(child(*window, "versionCaption")->y(), 42);
+    EXPECT_EQ(child(*window, "editionCaption")->y(), 63);
+    EXPECT_EQ(child(*window, "languageCaption")->y(), 85);
+    EXPECT_EQ(child(*window, "languageValue")->x(), 100);
 }
 
 TEST_F(StartupWindowTest, SetUpFillsInTheVersionInformationAndOpensOnTheVersionTab)
@@ -160,41 +160,41 @@ TEST_F(StartupWindowTest, SetUpFillsInTheVersionInformationAndOpensOnTheVersionT
     auto window = makeWindow();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "set-up leaves the normal pointer";
 
-    EXPECT_EQ(child<QLabel>(*window, "LabelVersion2")->text(), QStringLiteral("2.0.1"));
-    EXPECT_EQ(child<QLabel>(*window, "LabelEdicion2")->text(), QStringLiteral("2015"));
-    EXPECT_EQ(child<QLabel>(*window, "LabelIdiomaWin2")->text(), QStringLiteral("Español"));
+    EXPECT_EQ(child<QLabel>(*window, "versionValue")->text(), QStringLiteral("2.0.1"));
+    EXPECT_EQ(child<QLabel>(*window, "editionValue")->text(), QStringLiteral("2015"));
+    EXPECT_EQ(child<QLabel>(*window, "languageValue")->text(), QStringLiteral("Español"));
     EXPECT_EQ(window->startupTicks(), 0);
 
-    QWidget* panel = child(*window, "Panel_Version");
+    QWidget* panel = child(*window, "versionPanel");
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_EQ(frontChildAt(panel, QPoint(100, 60)), child(*window, "FlatPanel_Info"));
-    EXPECT_EQ(frontChildAt(panel, QPoint(100, 130)), child(*window, "Btn_Actualizacion"));
-    EXPECT_EQ(child<FlatButton>(*window, "Btn_Version")->captionColor(), kGrey);
-    EXPECT_EQ(child<FlatButton>(*window, "Btn_Autores")->captionColor(), kSilver);
+    EXPECT_EQ(frontChildAt(panel, QPoint(100, 60)), child(*window, "infoPanel"));
+    EXPECT_EQ(frontChildAt(panel, QPoint(100, 130)), child(*window, "updatesButton"));
+    EXPECT_EQ(child<FlatButton>(*window, "versionTab")->captionColor(), kGrey);
+    EXPECT_EQ(child<FlatButton>(*window, "authorsTab")->captionColor(), kSilver);
 }
 
 TEST_F(StartupWindowTest, TabsSwapCaptionColoursAndTheFrontPanel)
 {
     auto window = makeWindow();
     window->show();
-    QWidget* panel = child(*window, "Panel_Version");
-    auto* version = child<FlatButton>(*window, "Btn_Version");
-    auto* authors = child<FlatButton>(*window, "Btn_Autores");
-    QWidget* credits = child(*window, "ListBox_Basket");
+    QWidget* panel = child(*window, "versionPanel");
+    auto* version = child<FlatButton>(*window, "versionTab");
+    auto* authors = child<FlatButton>(*window, "authorsTab");
+    QWidget* credits = child(*window, "basketCreditsList");
     EXPECT_TRUE(credits->isHidden());
 
     QTest::mouseClick(authors, Qt::LeftButton);
     EXPECT_EQ(authors->captionColor(), kGrey);
     EXPECT_EQ(version->captionColor(), kSilver);
-    EXPECT_EQ(frontChildAt(panel, QPoint(100, 60)), child(*window, "Panel_Autores"));
-    EXPECT_EQ(frontChildAt(panel, QPoint(100, 130)), child(*window, "Btn_Bibliografia"));
+    EXPECT_EQ(frontChildAt(panel, QPoint(100, 60)), child(*window, "creditsPanel"));
+    EXPECT_EQ(frontChildAt(panel, QPoint(100, 130)), child(*window, "literatureButton"));
     EXPECT_TRUE(credits->isVisible());
 
     QTest::mouseClick(version, Qt::LeftButton);
     EXPECT_EQ(authors->captionColor(), kSilver);
     EXPECT_EQ(version->captionColor(), kGrey);
-    EXPECT_EQ(frontChildAt(panel, QPoint(100, 60)), child(*window, "FlatPanel_Info"));
-    EXPECT_EQ(frontChildAt(panel, QPoint(100, 130)), child(*window, "Btn_Actualizacion"));
+    EXPECT_EQ(frontChildAt(panel, QPoint(100, 60)), child(*window, "infoPanel"));
+    EXPECT_EQ(frontChildAt(panel, QPoint(100, 130)), child(*window, "updatesButton"));
     EXPECT_TRUE(credits->isVisible()) << "a list once shown stays shown, only covered";
 }
 
@@ -202,8 +202,8 @@ TEST_F(StartupWindowTest, ClickingTheActiveTabChangesNothingVisible)
 {
     auto window = makeWindow();
     window->show();
-    QWidget* panel = child(*window, "Panel_Version");
-    for (const char* tab : {"Btn_Version", "Btn_Autores"}) {
+    QWidget* panel = child(*window, "versionPanel");
+    for (const char* tab : {"versionTab", "authorsTab"}) {
         QTest::mouseClick(child(*window, tab), Qt::LeftButton);
         const QImage before = panel->grab().toImage();
         QTest::mouseClick(child(*window, tab), Qt::LeftButton);
@@ -232,21 +232,21 @@ TEST_P(StartupWindowEditionTest, ShowsTheEditionsTextsAndOpensItsPage)
 
     EXPECT_EQ(window->edition(), expected.edition);
     EXPECT_EQ(ApplicationTitle::text(), title);
-    EXPECT_EQ(window->findChild<EffectLabel*>(QStringLiteral("LabelEffect3"))->text(), title);
-    EXPECT_EQ(child<QLabel>(*window, "LabelTitulo2")->text(), title);
-    EXPECT_EQ(child<QLabel>(*window, "Label2")->text(), QString::fromUtf8(expected.subtitle));
-    EXPECT_EQ(!child<QLabel>(*window, "LabelAviso")->text().isEmpty(), expected.showsNotice);
+    EXPECT_EQ(window->findChild<EffectLabel*>(QStringLiteral("titleLabel"))->text(), title);
+    EXPECT_EQ(child<QLabel>(*window, "titleValue")->text(), title);
+    EXPECT_EQ(child<QLabel>(*window, "subtitleLabel")->text(), QString::fromUtf8(expected.subtitle));
+    EXPECT_EQ(!child<QLabel>(*window, "legalNoticeLabel")->text().isEmpty(), expected.showsNotice);
 
-    QTest::mouseClick(child(*window, "Btn_Autores"), Qt::LeftButton);
+    QTest::mouseClick(child(*window, "authorsTab"), Qt::LeftButton);
     for (const auto* list : window->findChildren<QListWidget*>()) {
         EXPECT_EQ(list->isVisible(), list->objectName() == QLatin1String(expected.creditsList))
             << list->objectName().toStdString();
     }
 
     // The bibliography button is in front now; the update button is behind it.
-    QTest::mouseClick(child(*window, "Btn_Bibliografia"), Qt::LeftButton);
-    QTest::mouseClick(child(*window, "Btn_Version"), Qt::LeftButton);
-    QTest::mouseClick(child(*window, "Btn_Actualizacion"), Qt::LeftButton);
+    QTest::mouseClick(child(*window, "literatureButton"), Qt::LeftButton);
+    QTest::mouseClick(child(*window, "versionTab"), Qt::LeftButton);
+    QTest::mouseClick(child(*window, "updatesButton"), Qt::LeftButton);
     const QUrl address(QString::fromLatin1(expected.address));
     EXPECT_EQ(opener.opened, QList<QUrl>({address, address}));
 }
@@ -254,16 +254,16 @@ TEST_P(StartupWindowEditionTest, ShowsTheEditionsTextsAndOpensItsPage)
 INSTANTIATE_TEST_SUITE_P(
     Editions, StartupWindowEditionTest,
     testing::Values(
-        EditionCase{SportEdition::Probst, "Test de Probst", "OSKABEL en Fútbol", false, "ListBox_Futbol",
+        EditionCase{SportEdition::Probst, "Test de Probst", "OSKABEL en Fútbol", false, "futbolCreditsList",
                     "https://www.korvel.example"},
-        EditionCase{SportEdition::Futbol, "KORVEL-Fútbol 2.0", "OSKABEL en Fútbol", true, "ListBox_Futbol",
+        EditionCase{SportEdition::Futbol, "KORVEL-Fútbol 2.0", "OSKABEL en Fútbol", true, "futbolCreditsList",
                     "https://www.korvel.example/KORVEL/korvel-futbol.html"},
         EditionCase{SportEdition::Basket, "KORVEL-Basket 2.0", "OSKABEL en Baloncesto", true,
-                    "ListBox_Basket",
+                    "basketCreditsList",
                     "https://www.korvel.example/KORVEL/korvel-basket.html"},
-        EditionCase{SportEdition::FutSal, "KORVEL-FutSal", "OSKABEL en Fútbol Sala", true, "ListBox_FutSal",
+        EditionCase{SportEdition::FutSal, "KORVEL-FutSal", "OSKABEL en Fútbol Sala", true, "futSalCreditsList",
                     "https://www.korvel.example/KORVEL/korvel-futsal.html"},
-        EditionCase{SportEdition::Voley, "KORVEL-Voley", "OSKABEL en Voleibol", true, "ListBox_Voley",
+        EditionCase{SportEdition::Voley, "KORVEL-Voley", "OSKABEL en Voleibol", true, "voleyCreditsList",
                     "https://www.korvel.example/KORVEL/korvel-voley.html"}));
 
 TEST_F(StartupWindowTest, CreditsListsHaveTheirSectionsAndNoEmptyEntriesAtTheEdges)
@@ -284,17 +284,17 @@ TEST_F(StartupWindowTest, CreditsListsHaveTheirSectionsAndNoEmptyEntriesAtTheEdg
     const QStringList research = {"DESARROLLO SOFTWARE:", "INVESTIGADORES PRINCIPALES:", "COLABORADORES:",
                                   "AGRADECIMIENTOS:"};
     const QStringList authors = {"AUTORES:", "AGRADECIMIENTOS:"};
-    EXPECT_EQ(headings("ListBox_Futbol"), research);
-    EXPECT_EQ(headings("ListBox_Basket"), research);
-    EXPECT_EQ(headings("ListBox_FutSal"), authors);
-    EXPECT_EQ(headings("ListBox_Voley"), authors);
+    EXPECT_EQ(headings("futbolCreditsList"), research);
+    EXPECT_EQ(headings("basketCreditsList"), research);
+    EXPECT_EQ(headings("futSalCreditsList"), authors);
+    EXPECT_EQ(headings("voleyCreditsList"), authors);
 }
 
 TEST_F(StartupWindowTest, DoubleClickOnTheLogoOpensTheHomePageUnderTheBusyPointer)
 {
     auto window = makeWindow();
     window->show();
-    QTest::mouseDClick(child(*window, "ImageMarca"), Qt::LeftButton);
+    QTest::mouseDClick(child(*window, "logoPicture"), Qt::LeftButton);
     EXPECT_EQ(opener.opened, QList<QUrl>({QUrl(QStringLiteral("https://www.korvel.example"))}));
     EXPECT_EQ(opener.pointerWhileOpening, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -304,12 +304,12 @@ TEST_F(StartupWindowTest, PointerIsBackToNormalWhenTheLogosAddressCannotBeOpened
 {
     auto window = makeWindow();
     opener.outcome = RecordingDesktopOpener::Outcome::Refuses;
-    window->ImageMarcaDblClick();
+    window->onLogoDoubleClicked();
     EXPECT_EQ(opener.pointerWhileOpening, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     opener.outcome = RecordingDesktopOpener::Outcome::Throws;
-    EXPECT_THROW(window->ImageMarcaDblClick(), std::runtime_error);
+    EXPECT_THROW(window->onLogoDoubleClicked(), std::runtime_error);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -317,7 +317,7 @@ TEST_F(StartupWindowTest, FirstTickOnlyCounts)
 {
     auto window = makeWindow();
     window->show();
-    window->Timer_InicioTimer();
+    window->onStartupTick();
     EXPECT_EQ(window->startupTicks(), 1);
     EXPECT_EQ(mainWindowsBuilt, 0);
     EXPECT_EQ(window->mainWindow(), nullptr);
@@ -335,12 +335,12 @@ TEST_F(StartupWindowTest, SecondTickBuildsAndRunsTheMainWindowOnceWhileLaterTick
     whileMainWindowRuns = [&] {
         startupHiddenDuringRun = window->isHidden();
         mainWindowRanModally = QApplication::activeModalWidget() == window->mainWindow();
-        window->Timer_InicioTimer();
-        window->Timer_InicioTimer();
+        window->onStartupTick();
+        window->onStartupTick();
     };
 
-    window->Timer_InicioTimer();
-    window->Timer_InicioTimer();
+    window->onStartupTick();
+    window->onStartupTick();
 
     EXPECT_EQ(mainWindowsBuilt, 1);
     EXPECT_TRUE(startupHiddenDuringRun);
@@ -348,7 +348,7 @@ TEST_F(StartupWindowTest, SecondTickBuildsAndRunsTheMainWindowOnceWhileLaterTick
     EXPECT_EQ(window->startupTicks(), 4);
     EXPECT_EQ(finished.count(), 1);
 
-    window->Timer_InicioTimer();
+    window->onStartupTick();
     EXPECT_EQ(mainWindowsBuilt, 1);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(window->isHidden());
@@ -357,9 +357,9 @@ TEST_F(StartupWindowTest, SecondTickBuildsAndRunsTheMainWindowOnceWhileLaterTick
 TEST_F(StartupWindowTest, TickDuringTheMainWindowsOwnSetUpDoesNotBuildASecondOne)
 {
     auto window = makeWindow();
-    onBuild = [&] { window->Timer_InicioTimer(); };
-    window->Timer_InicioTimer();
-    window->Timer_InicioTimer();
+    onBuild = [&] { window->onStartupTick(); };
+    window->onStartupTick();
+    window->onStartupTick();
     EXPECT_EQ(mainWindowsBuilt, 1);
     EXPECT_EQ(window->startupTicks(), 3);
 }
@@ -368,7 +368,7 @@ TEST_F(StartupWindowTest, TheTimerItselfHandsOver)
 {
     auto window = makeWindow();
     window->show();
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer_Inicio"));
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("startupTimer"));
     timer->start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindowsBuilt == 1; }, 2000));
     EXPECT_GE(window->startupTicks(), 2);
@@ -381,9 +381,9 @@ TEST_F(StartupWindowTest, MainWindowThatCannotBeBuiltIsReportedAndEndsTheProgram
     QSignalSpy finished(window.get(), &StartupWindow::mainWindowFinished);
     onBuild = [] { throw std::runtime_error("No se encuentra el dispositivo de sonido."); };
 
-    window->Timer_InicioTimer();
-    window->Timer_InicioTimer();
-    window->Timer_InicioTimer();
+    window->onStartupTick();
+    window->onStartupTick();
+    window->onStartupTick();
 
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_EQ(errors.boxes[0].second, QStringLiteral("No se encuentra el dispositivo de sonido."));
@@ -406,7 +406,7 @@ TEST_F(StartupWindowTest, WindowWithoutAMainWindowToBuildNeverHandsOver)
     StartupWindow about(opener, nullptr, SportEdition::Basket);
     about.show();
     for (int tick = 0; tick < 3; ++tick) {
-        about.Timer_InicioTimer();
+        about.onStartupTick();
     }
     EXPECT_EQ(about.startupTicks(), 3);
     EXPECT_EQ(about.mainWindow(), nullptr);

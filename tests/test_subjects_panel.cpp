@@ -62,7 +62,7 @@ protected:
     }
     FlatButton* rowButton(int row)
     {
-        return panel.findChild<FlatButton*>(QStringLiteral("B%1").arg(row, 2, 10, QLatin1Char('0')));
+        return panel.findChild<FlatButton*>(QStringLiteral("rowStopButton%1").arg(row, 2, 10, QLatin1Char('0')));
     }
     CellEditor* openEditor()
     {
@@ -99,12 +99,12 @@ protected:
     // Opens the popup as a right-click on the grid does and reads its one item.
     bool reactivateEnabled()
     {
-        QMenu* popup = panel.findChild<QMenu*>(QStringLiteral("PopupMenu_HG"));
+        QMenu* popup = panel.findChild<QMenu*>(QStringLiteral("subjectsPopup"));
         const QPoint at = centreOf(SubjectColumn::Time, 1);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid().viewport()->mapToGlobal(at));
         QApplication::sendEvent(grid().viewport(), &event);
         EXPECT_TRUE(popup->isVisible());
-        const bool enabled = panel.findChild<QAction*>(QStringLiteral("Volveraactivar1"))->isEnabled();
+        const bool enabled = panel.findChild<QAction*>(QStringLiteral("reactivateAction"))->isEnabled();
         popup->hide();
         return enabled;
     }
@@ -128,8 +128,8 @@ protected:
 
 TEST_F(SubjectsPanelTest, TitleRowAndButtonsFollowTheLayoutRules)
 {
-    const QWidget* exporter = panel.findChild<QWidget*>(QStringLiteral("BtnExportDatos"));
-    const QWidget* clearer = panel.findChild<QWidget*>(QStringLiteral("BtnBorrarTabla"));
+    const QWidget* exporter = panel.findChild<QWidget*>(QStringLiteral("exportButton"));
+    const QWidget* clearer = panel.findChild<QWidget*>(QStringLiteral("clearTableButton"));
     EXPECT_EQ(exporter->geometry().right(), 436);
     EXPECT_EQ(exporter->y(), 0);
     EXPECT_EQ(clearer->geometry().right(), exporter->x()) << "the clear button overlaps the export button by one";
@@ -361,7 +361,7 @@ TEST_F(SubjectsPanelTest, ExportCommitsTheEditInProgress)
     ASSERT_NE(editor, nullptr);
     type(editor, QStringLiteral("Luz"));
     panel.showResultsButtons({.exportAvailable = true, .clearAvailable = true});
-    QTest::mouseClick(panel.findChild<QWidget*>(QStringLiteral("BtnExportDatos")), Qt::LeftButton);
+    QTest::mouseClick(panel.findChild<QWidget*>(QStringLiteral("exportButton")), Qt::LeftButton);
     EXPECT_EQ(cell(SubjectColumn::Name, 3), "Luz");
     ASSERT_EQ(harness.writer.paths.size(), 1u) << "the only name was still in the editor";
     EXPECT_NE(harness.writer.bytes.find(";;Luz;"), std::string::npos);
@@ -371,7 +371,7 @@ TEST_F(SubjectsPanelTest, ClearButtonAsksForTheClearCommand)
 {
     QSignalSpy clear(&panel, &SubjectsPanel::clearRequested);
     panel.showResultsButtons({.exportAvailable = false, .clearAvailable = true});
-    QTest::mouseClick(panel.findChild<QWidget*>(QStringLiteral("BtnBorrarTabla")), Qt::LeftButton);
+    QTest::mouseClick(panel.findChild<QWidget*>(QStringLiteral("clearTableButton")), Qt::LeftButton);
     EXPECT_EQ(clear.count(), 1);
 }
 
@@ -398,7 +398,7 @@ TEST_F(PopupTest, ReactivationIsOfferedForAStoppedSubjectInARunningTest)
 {
     stopSubjectOne(false);
     EXPECT_TRUE(reactivateEnabled());
-    panel.findChild<QAction*>(QStringLiteral("Volveraactivar1"))->trigger();
+    panel.findChild<QAction*>(QStringLiteral("reactivateAction"))->trigger();
     EXPECT_TRUE(rowButton(1)->isVisible());
     EXPECT_EQ(cell(SubjectColumn::Number, 1), "1");
     EXPECT_TRUE(cell(SubjectColumn::PeriodsCompleted, 1).empty());

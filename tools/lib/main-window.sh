@@ -8,14 +8,14 @@ readonly KORVEL_MAIN_CAPTION="^KORVEL-Basket 2\.0: OSKABEL en Baloncesto$"
 readonly KORVEL_SAVE_CAPTION="^Exportación de Registros de PRAXIMO\.\.\.$"
 
 # The command bar: six buttons 53 high at the top, 137 wide from the left edge.
-readonly KORVEL_INICIAR=(345 27)
-readonly KORVEL_FIN=(483 27)
-readonly KORVEL_AYUDA=(621 27)
+readonly KORVEL_START_BUTTON=(345 27)
+readonly KORVEL_STOP_BUTTON=(483 27)
+readonly KORVEL_HELP_BUTTON=(621 27)
 # The start panel: "&Empezar..." right of the 65-wide information button, the pair centred, top 474.
-readonly KORVEL_EMPEZAR=(449 510)
+readonly KORVEL_BEGIN_BUTTON=(449 510)
 # The configuration panel at 26,79: the two modes, the warm-up check box and the period field.
-readonly KORVEL_TEST_DE_ESFUERZO=(110 161)
-readonly KORVEL_REPETIR_PERIODO=(110 192)
+readonly KORVEL_EFFORT_TEST_OPTION=(110 161)
+readonly KORVEL_REPEAT_PERIOD_OPTION=(110 192)
 readonly KORVEL_WARM_UP_BOX=(250 113)
 readonly KORVEL_PERIOD_FIELD=(268 196)
 # The subjects panel at 26,232, 437 x 336: the export button at the right end of its title row,

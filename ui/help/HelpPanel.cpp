@@ -35,32 +35,32 @@ QIcon closeIcon()
 HelpPanel::HelpPanel(SportEdition edition, QWidget* mainWindow)
     : QFrame(mainWindow), court_(profileFor(edition).court)
 {
-    setObjectName(QStringLiteral("ScrollBox1"));
+    setObjectName(QStringLiteral("helpPanel"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(*this, Qt::white);
 
-    diagrams_[Court::Football] = addDiagram(Court::Football, "ImageHlp_Futbol", {16, 62, 290, 480});
-    diagrams_[Court::Basket] = addDiagram(Court::Basket, "ImageHlp_Basket", {20, 140, 290, 484});
-    diagrams_[Court::FutSal] = addDiagram(Court::FutSal, "ImageHlp_FutSal", {16, 94, 290, 480});
-    diagrams_[Court::Voley] = addDiagram(Court::Voley, "ImageHlp_Voley", {16, 29, 290, 480});
+    diagrams_[Court::Football] = addDiagram(Court::Football, "footballHelpDiagram", {16, 62, 290, 480});
+    diagrams_[Court::Basket] = addDiagram(Court::Basket, "basketHelpDiagram", {20, 140, 290, 484});
+    diagrams_[Court::FutSal] = addDiagram(Court::FutSal, "futSalHelpDiagram", {16, 94, 290, 480});
+    diagrams_[Court::Voley] = addDiagram(Court::Voley, "voleyHelpDiagram", {16, 29, 290, 480});
 
-    memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setGeometry(275, 26, 532, 501);
-    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo_->setFrameShape(QFrame::NoFrame);
-    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette paper = memo_->palette();
+    helpText_ = new QPlainTextEdit(this);
+    helpText_->setObjectName(QStringLiteral("helpText"));
+    helpText_->setGeometry(275, 26, 532, 501);
+    helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    helpText_->setFrameShape(QFrame::NoFrame);
+    helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette paper = helpText_->palette();
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
-    memo_->setPalette(paper);
+    helpText_->setPalette(paper);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
-    memo_->setFont(font);
+    helpText_->setFont(font);
 
     closeButton_ = new FlatButton(this);
-    closeButton_->setObjectName(QStringLiteral("BitBtn3"));
+    closeButton_->setObjectName(QStringLiteral("closeHelpButton"));
     closeButton_->setText(QStringLiteral(" Cerrar ventana"));
     closeButton_->setGeometry(341, 542, 139, 27);
     closeButton_->setFaceColors(QColor(221, 221, 221), QColor(236, 236, 236), QColor(200, 200, 200));
@@ -94,14 +94,14 @@ void HelpPanel::open()
     for (const auto& [court, picture] : diagrams_) {
         picture->move(picture->x(), top);
     }
-    const int memoLeft = reference->x() + reference->width() + 20;
-    memo_->setGeometry(memoLeft, memo_->y(), width() - memoLeft - 15, height() - closeButton_->height() - 40);
+    const int textLeft = reference->x() + reference->width() + 20;
+    helpText_->setGeometry(textLeft, helpText_->y(), width() - textLeft - 15, height() - closeButton_->height() - 40);
     closeButton_->move(width() / 2 - closeButton_->width() / 2, height() - closeButton_->height() - 20);
 
     QLabel* picture = diagrams_.at(court_);
     picture->raise();
     picture->show();
-    memo_->setPlainText(helpText(court_));
+    helpText_->setPlainText(helpText(court_));
 
     raise();
 }

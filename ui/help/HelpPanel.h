@@ -14,7 +14,7 @@ namespace korvel {
 
 class FlatButton;
 
-// The help panel ("ScrollBox1"): a white sheet laid over the whole main window with the
+// The help panel: a white sheet laid over the whole main window with the
 // diagram of the edition's circuit on the left and the text that explains the test on the
 // right. "Ayuda" opens it; " Cerrar ventana" hides it again.
 class HelpPanel : public QFrame {
@@ -32,7 +32,7 @@ private:
 
     Court court_;
     std::map<Court, QLabel*> diagrams_;
-    QPlainTextEdit* memo_;
+    QPlainTextEdit* helpText_;
     FlatButton* closeButton_;
 };
 

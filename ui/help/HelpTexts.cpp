@@ -11,7 +11,7 @@ namespace {
 // The trailing blanks at the end of some paragraphs belong to the texts.
 using HelpLines = std::array<const char*, 13>;
 
-constexpr HelpLines kMemoTextoBasket = {
+constexpr HelpLines kBasketHelpText = {
     "   La prueba consiste en un test interválico, de esfuerzo progresivo y maximal (hasta el agotamiento), "
     "que se desarrolla en una situación específica en la que los jugadores realizan recorridos con similares "
     "implicaciones físicas a los que se producen durante la competición (intercalando desplazamientos y "
@@ -53,7 +53,7 @@ constexpr HelpLines kMemoTextoBasket = {
     "registrar la recuperación de cada jugador.",
 };
 
-constexpr HelpLines kMemoTextoFutbol = {
+constexpr HelpLines kFutbolHelpText = {
     "   La prueba consiste en un test interválico, de esfuerzo progresivo y maximal (hasta el agotamiento), "
     "que se desarrolla en una situación específica en la que los jugadores realizan recorridos con similares "
     "implicaciones físicas a los que se producen durante la competición (intercalando desplazamientos y "
@@ -94,7 +94,7 @@ constexpr HelpLines kMemoTextoFutbol = {
     "registrar la recuperación de cada jugador.",
 };
 
-constexpr HelpLines kMemoTextoFutSal = {
+constexpr HelpLines kFutSalHelpText = {
     "   La prueba consiste en un test interválico, de esfuerzo progresivo y maximal (hasta el agotamiento), "
     "que se desarrolla en una situación específica en la que los jugadores realizan recorridos con similares "
     "implicaciones físicas a los que se producen durante la competición (intercalando desplazamientos y "
@@ -136,7 +136,7 @@ constexpr HelpLines kMemoTextoFutSal = {
     "registrar la recuperación de cada jugador.",
 };
 
-constexpr HelpLines kMemoTextoVoley = {
+constexpr HelpLines kVoleyHelpText = {
     "   La prueba consiste en un test interválico, de esfuerzo progresivo y maximal (hasta el agotamiento), "
     "que se desarrolla en una situación específica en la que los jugadores realizan recorridos con similares "
     "implicaciones físicas a los que se producen durante la competición (intercalando desplazamientos y "
@@ -179,15 +179,15 @@ const HelpLines& linesFor(Court court)
 {
     switch (court) {
     case Court::Football:
-        return kMemoTextoFutbol;
+        return kFutbolHelpText;
     case Court::Basket:
-        return kMemoTextoBasket;
+        return kBasketHelpText;
     case Court::FutSal:
-        return kMemoTextoFutSal;
+        return kFutSalHelpText;
     case Court::Voley:
-        return kMemoTextoVoley;
+        return kVoleyHelpText;
     }
-    return kMemoTextoBasket;
+    return kBasketHelpText;
 }
 
 }  // namespace

@@ -72,13 +72,13 @@ QString courtPanelName(Court court)
 {
     switch (court) {
     case Court::Basket:
-        return QStringLiteral("Panel_Basket");
+        return QStringLiteral("basketCourtPanel");
     case Court::Football:
-        return QStringLiteral("Panel_Futbol");
+        return QStringLiteral("footballCourtPanel");
     case Court::FutSal:
-        return QStringLiteral("Panel_FutSal");
+        return QStringLiteral("futSalCourtPanel");
     case Court::Voley:
-        return QStringLiteral("Panel_Voley");
+        return QStringLiteral("voleyCourtPanel");
     }
     return {};
 }
@@ -87,13 +87,13 @@ QString courtPictureStem(Court court)
 {
     switch (court) {
     case Court::Basket:
-        return QStringLiteral("ImageBasket");
+        return QStringLiteral("basketCourtPicture");
     case Court::Football:
-        return QStringLiteral("ImageFutbol");
+        return QStringLiteral("footballCourtPicture");
     case Court::FutSal:
-        return QStringLiteral("ImageFutSal");
+        return QStringLiteral("futSalCourtPicture");
     case Court::Voley:
-        return QStringLiteral("ImageVoley");
+        return QStringLiteral("voleyCourtPicture");
     }
     return {};
 }
@@ -102,13 +102,13 @@ QString restMarkerName(Court court)
 {
     switch (court) {
     case Court::Basket:
-        return QStringLiteral("ShapeDescansoB");
+        return QStringLiteral("basketRestMarker");
     case Court::Football:
-        return QStringLiteral("ShapeDescansoF");
+        return QStringLiteral("footballRestMarker");
     case Court::FutSal:
-        return QStringLiteral("ShapeDescansoFS");
+        return QStringLiteral("futSalRestMarker");
     case Court::Voley:
-        return QStringLiteral("ShapeDescansoV");
+        return QStringLiteral("voleyRestMarker");
     }
     return {};
 }

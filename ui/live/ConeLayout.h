@@ -15,7 +15,7 @@ QRect coneRect(Court court, int cone);
 // The court panels' size.
 constexpr QSize kCourtPanelSize{332, 489};
 
-// Object names on each court panel: "Panel_Basket", "ImageBasket", "ShapeDescansoB", ...
+// Object names on each court panel: "basketCourtPanel", "basketCourtPicture1", "basketRestMarker", ...
 QString courtPanelName(Court court);
 QString courtPictureStem(Court court);
 QString restMarkerName(Court court);

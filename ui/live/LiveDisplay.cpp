@@ -36,7 +36,7 @@ GaugeColors recoveryColors()
 const QString kStationPrefix = QStringLiteral("Estación Nº: ");
 const QString kSecondsSuffix = QStringLiteral(" seg.");
 
-// PanelDuracion: a title bar, then four headed counters side by side.
+// The counters panel: a title bar, then four headed counters side by side.
 constexpr int kMargin = 2;
 constexpr QRect kTitleBar(kMargin, kMargin, 433, 19);
 constexpr int kHeadingTop = 23;
@@ -44,7 +44,7 @@ constexpr int kHeadingHeight = 30;
 constexpr int kBoxTop = 56;
 constexpr int kBoxHeight = 36;
 
-// PanelVelocidad: the banner over the gauge, the marks at the right end.
+// The phase panel: the banner over the gauge, the marks at the right end.
 constexpr int kMarkWidth = 34;
 constexpr int kBannerTop = 3;
 constexpr QSize kBannerSize(404, 17);
@@ -84,15 +84,15 @@ FlatButton* makeMark(const QString& name, const QIcon& icon, const EditionProfil
 LiveDisplay::LiveDisplay(const EditionProfile& profile, const LivePanels& panels)
     : court_(panels.court), speedBox_(panels.speedBox)
 {
-    buildCounters(panels.duration, profile);
-    buildPhaseRow(panels.speed, profile);
+    buildCounters(panels.counters, profile);
+    buildPhaseRow(panels.phase, profile);
     buildLapCounter(panels.window, profile);
 }
 
 void LiveDisplay::buildCounters(QWidget* panel, const EditionProfile& profile)
 {
     auto* title = makeTitleBar(QStringLiteral("Parámetros"), toQColor(profile.highlightColor), panel);
-    title->setObjectName(QStringLiteral("PanelParamtros"));
+    title->setObjectName(QStringLiteral("countersTitle"));
     title->setGeometry(kTitleBar);
 
     struct Counter {
@@ -104,13 +104,13 @@ void LiveDisplay::buildCounters(QWidget* panel, const EditionProfile& profile)
         QLabel** box;
     };
     const Counter counters[] = {
-        {QStringLiteral("Tiempo de la prueba (mm:ss)"), QStringLiteral("EditCrono"), QStringLiteral("00:00"), Qt::black,
-         152, &crono_},
-        {QStringLiteral("Periodos completados"), QStringLiteral("EditCompletados"), QStringLiteral("0"), kNavy, 77,
+        {QStringLiteral("Tiempo de la prueba (mm:ss)"), QStringLiteral("timeCounter"), QStringLiteral("00:00"), Qt::black,
+         152, &timeCounter_},
+        {QStringLiteral("Periodos completados"), QStringLiteral("completedCounter"), QStringLiteral("0"), kNavy, 77,
          &completed_},
-        {QStringLiteral("Distancia recorrida (m)"), QStringLiteral("Panel_Distancia"), QStringLiteral("0"), kDarkRed,
+        {QStringLiteral("Distancia recorrida (m)"), QStringLiteral("distanceCounter"), QStringLiteral("0"), kDarkRed,
          102, &distance_},
-        {QStringLiteral("Velocidad actual (km/h)"), QStringLiteral("Velocidad"), QStringLiteral("0"), kGreen, 99,
+        {QStringLiteral("Velocidad actual (km/h)"), QStringLiteral("speedCounter"), QStringLiteral("0"), kGreen, 99,
          &speed_},
     };
     int left = kMargin;
@@ -125,10 +125,10 @@ void LiveDisplay::buildCounters(QWidget* panel, const EditionProfile& profile)
     QLabel* periodHeading = makeHeading(QStringLiteral("Periodo actual"), panel);
     periodHeading->setGeometry(kMargin, kHeadingTop, 77, kHeadingHeight);
     periodHeading->hide();
-    period_ = makeCounter(QStringLiteral("EditPeriodo"), QStringLiteral("0"), kNavy, panel);
+    period_ = makeCounter(QStringLiteral("periodCounter"), QStringLiteral("0"), kNavy, panel);
     period_->setGeometry(kMargin, kBoxTop, 77, kBoxHeight);
     period_->hide();
-    beep_ = makeCounter(QStringLiteral("EditPitido"), QStringLiteral("0"), kNavy, panel);
+    beep_ = makeCounter(QStringLiteral("beepCounter"), QStringLiteral("0"), kNavy, panel);
     beep_->setGeometry(kMargin + 78, kBoxTop, 77, kBoxHeight);
     beep_->hide();
 }
@@ -136,14 +136,14 @@ void LiveDisplay::buildCounters(QWidget* panel, const EditionProfile& profile)
 void LiveDisplay::buildPhaseRow(QWidget* panel, const EditionProfile& profile)
 {
     banner_ = new QLabel(panel);
-    banner_->setObjectName(QStringLiteral("PanelRecVel"));
+    banner_->setObjectName(QStringLiteral("phaseBanner"));
     banner_->setFont(arialFont(11, false));
     banner_->setAlignment(Qt::AlignCenter);
     banner_->setGeometry(QRect(QPoint(0, kBannerTop), kBannerSize));
     banner_->hide();
 
     gauge_ = new ProgressGauge(panel);
-    gauge_->setObjectName(QStringLiteral("GaugeRec"));
+    gauge_->setObjectName(QStringLiteral("phaseGauge"));
     gauge_->setFont(arialFont(11, true));
     gauge_->setMaximum(30);
     gauge_->setPrefix(kStationPrefix);
@@ -153,9 +153,9 @@ void LiveDisplay::buildPhaseRow(QWidget* panel, const EditionProfile& profile)
     // Both marks stand at the right end, as high as the panel; the banner reaches one pixel
     // into them, so they are made after it to lie above it.
     const QRect markPlace(panel->width() - kMarkWidth, 0, kMarkWidth, panel->height());
-    runningMark_ = makeMark(QStringLiteral("PanelStart"), runningMarkIcon(), profile, panel);
+    runningMark_ = makeMark(QStringLiteral("runningMark"), runningMarkIcon(), profile, panel);
     runningMark_->setGeometry(markPlace);
-    restingMark_ = makeMark(QStringLiteral("PanelStop"), restingMarkIcon(), profile, panel);
+    restingMark_ = makeMark(QStringLiteral("restingMark"), restingMarkIcon(), profile, panel);
     restingMark_->setGeometry(markPlace);
 
     gauge_->setGeometry(kGaugeLeft, kGaugeTop, runningMark_->x() - 2 * kGaugeLeft, kGaugeHeight);
@@ -170,7 +170,7 @@ void LiveDisplay::buildLapCounter(QWidget* window, const EditionProfile& profile
                     kLapBox.width(), kLapBox.height());
 
     lapCaption_ = new QLabel(QStringLiteral("Vuelta Nº"), window);
-    lapCaption_->setObjectName(QStringLiteral("LabelVueltaN"));
+    lapCaption_->setObjectName(QStringLiteral("lapCaption"));
     lapCaption_->setFont(arialFont(11, true));
     lapCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette captionPalette = lapCaption_->palette();
@@ -180,7 +180,7 @@ void LiveDisplay::buildLapCounter(QWidget* window, const EditionProfile& profile
                              kLapCaptionWidth, kLapBox.height());
 
     lapNumber_ = new QLabel(QStringLiteral("0"), window);
-    lapNumber_->setObjectName(QStringLiteral("EditVuelta"));
+    lapNumber_->setObjectName(QStringLiteral("lapCounter"));
     lapNumber_->setFont(arialFont(11, true));
     lapNumber_->setAlignment(Qt::AlignCenter);
     setLabelColors(*lapNumber_, Qt::white, toQColor(profile.panelColor));
@@ -275,7 +275,7 @@ void LiveDisplay::showEffortBegun(const TestRun& run)
 
 void LiveDisplay::showTime(const TestRun& run)
 {
-    crono_->setText(QString::fromStdString(run.timeText()));
+    timeCounter_->setText(QString::fromStdString(run.timeText()));
 }
 
 void LiveDisplay::showStopped(const TestRun&)
@@ -288,7 +288,7 @@ void LiveDisplay::showStopped(const TestRun&)
 
 void LiveDisplay::showReset(const TestRun& run)
 {
-    crono_->setText(QStringLiteral("00:00"));
+    timeCounter_->setText(QStringLiteral("00:00"));
     court_->setRestMarkerShown(true);
     court_->putPictureOnTop(1);
     completed_->setText(QStringLiteral("0"));

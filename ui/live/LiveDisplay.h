@@ -16,10 +16,10 @@ class ProgressGauge;
 
 // Where the live widgets go; all given by the main window, which has placed them already.
 struct LivePanels {
-    QWidget* duration;    // PanelDuracion (437 × 98): the counters
-    QWidget* speed;       // PanelVelocidad: phase banner, gauge and the two marks
+    QWidget* counters;    // the four counters, 437 × 98
+    QWidget* phase;       // phase banner, gauge and the two marks
     QWidget* window;      // the main window, parent of the lap counter
-    QLineEdit* speedBox;  // LabelVelocidad, on the configuration panel
+    QLineEdit* speedBox;  // "Velocidad inicial", on the configuration panel
     CourtPanel* court;    // the edition's court panel
 };
 
@@ -58,7 +58,7 @@ private:
 
     CourtPanel* court_;
     QLineEdit* speedBox_;
-    QLabel* crono_ = nullptr;
+    QLabel* timeCounter_ = nullptr;
     QLabel* completed_ = nullptr;
     QLabel* distance_ = nullptr;
     QLabel* speed_ = nullptr;

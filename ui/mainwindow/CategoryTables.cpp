@@ -23,7 +23,7 @@ const CategoryRow& rowFor(SportEdition edition, Sex sex)
     static constexpr CategoryRow kIndoorMale{{1, 3, 6}, {2, 5, 20}};
     static constexpr CategoryRow kIndoorFemale{{1, 3, 5}, {2, 4, 20}};
 
-    const bool male = sex == Sex::Masculina;
+    const bool male = sex == Sex::Male;
     switch (edition) {
     case SportEdition::Probst:
         return male ? kProbstMale : kProbstFemale;

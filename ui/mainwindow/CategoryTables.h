@@ -8,14 +8,14 @@ namespace korvel {
 
 // The players' sex on the configuration panel; the values are the list's item indexes.
 enum class Sex {
-    Masculina = 0,
-    Femenina = 1,
+    Male = 0,
+    Female = 1,
 };
 
 // The players' category on the configuration panel; the values are the list's item indexes.
 enum class Category {
-    Cadete = 0,
-    Juvenil = 1,
+    Cadet = 0,
+    Junior = 1,
     Senior = 2,
 };
 

@@ -13,12 +13,12 @@ struct CommandLook {
 };
 
 constexpr std::array<CommandLook, CommandBar::kCount> kLooks{{
-    {"BitBtnSalir", "Salir", ":/mainwindow/power.svg"},
-    {"BitBtnNuevo", "Nuevo Test", ":/mainwindow/light.svg"},
-    {"BitBtnStart", "Iniciar prueba", ":/mainwindow/play.svg"},
-    {"BitBtnStop", "Fin de la prueba", ":/mainwindow/pause.svg"},
-    {"BitBtnAyuda", "Ayuda", ":/mainwindow/question.svg"},
-    {"BitBtnGrupo", "A cerca de...", ":/mainwindow/smiley.svg"},
+    {"quitButton", "Salir", ":/mainwindow/power.svg"},
+    {"newTestButton", "Nuevo Test", ":/mainwindow/light.svg"},
+    {"startButton", "Iniciar prueba", ":/mainwindow/play.svg"},
+    {"stopButton", "Fin de la prueba", ":/mainwindow/pause.svg"},
+    {"helpButton", "Ayuda", ":/mainwindow/question.svg"},
+    {"aboutButton", "A cerca de...", ":/mainwindow/smiley.svg"},
 }};
 
 // Enabled buttons per situation, in the order of the commands.

@@ -18,12 +18,12 @@ class CommandBar : public QObject {
 
 public:
     enum class Command {
-        Salir,
-        Nuevo,
+        Quit,
+        NewTest,
         Start,
         Stop,
-        Ayuda,
-        Grupo,
+        Help,
+        About,
     };
     static constexpr std::size_t kCount = 6;
 

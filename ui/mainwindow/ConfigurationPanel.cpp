@@ -80,7 +80,7 @@ const QString kCheckStyle = QStringLiteral("QCheckBox { spacing: 1px; }");
 ConfigurationPanel::ConfigurationPanel(const EditionProfile& profile, QWidget* parent)
     : QFrame(parent), profile_(profile)
 {
-    setObjectName(QStringLiteral("PanelTipo"));
+    setObjectName(QStringLiteral("configurationPanel"));
     paintBackground(*this, toQColor(profile_.panelColor));
     setMouseTracking(true);
     buildControls();
@@ -88,22 +88,22 @@ ConfigurationPanel::ConfigurationPanel(const EditionProfile& profile, QWidget* p
 
     connect(effortOption_, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) {
-            FlatRadioButton1Click(effortOption_);
+            onModeChosen(effortOption_);
         }
     });
     connect(repeatOption_, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) {
-            FlatRadioButton1Click(repeatOption_);
+            onModeChosen(repeatOption_);
         }
     });
-    connect(periodField_, &QSpinBox::valueChanged, this, &ConfigurationPanel::SpinEdit1Change);
-    connect(sexList_, &QComboBox::currentIndexChanged, this, &ConfigurationPanel::ComboBoxCategoriaChange);
-    connect(categoryList_, &QComboBox::currentIndexChanged, this, &ConfigurationPanel::ComboBoxCategoriaChange);
+    connect(periodField_, &QSpinBox::valueChanged, this, &ConfigurationPanel::onPeriodChanged);
+    connect(sexList_, &QComboBox::currentIndexChanged, this, &ConfigurationPanel::onSexOrCategoryChanged);
+    connect(categoryList_, &QComboBox::currentIndexChanged, this, &ConfigurationPanel::onSexOrCategoryChanged);
 }
 
 void ConfigurationPanel::buildControls()
 {
-    title_ = makeNamedHeading(this, "PanelConfigurar", QStringLiteral("Configurar medición"));
+    title_ = makeNamedHeading(this, "configurationTitle", QStringLiteral("Configurar medición"));
 
     const auto makeOption = [this](const char* name, const QString& caption) {
         auto* option = new FlatRadioButton(this);
@@ -116,11 +116,11 @@ void ConfigurationPanel::buildControls()
         option->installEventFilter(this);
         return option;
     };
-    effortOption_ = makeOption("FlatRadioButton3", QStringLiteral("Test de esfuerzo"));
-    repeatOption_ = makeOption("FlatRadioButton2", QStringLiteral("Repetir periodo ..."));
+    effortOption_ = makeOption("effortTestOption", QStringLiteral("Test de esfuerzo"));
+    repeatOption_ = makeOption("repeatPeriodOption", QStringLiteral("Repetir periodo ..."));
 
     warmUp_ = new QCheckBox(QStringLiteral(" Iniciar con fase de Calentamiento"), this);
-    warmUp_->setObjectName(QStringLiteral("CheckBox_Calentamiento"));
+    warmUp_->setObjectName(QStringLiteral("warmUpBox"));
     QFont small(QStringLiteral("MS Sans Serif"));
     small.setPixelSize(12);
     warmUp_->setFont(small);
@@ -130,14 +130,14 @@ void ConfigurationPanel::buildControls()
     warmUp_->setStyleSheet(kCheckStyle);
     warmUp_->setChecked(true);
 
-    categoryHeading_ = makeNamedHeading(this, "FlatPanel21", QStringLiteral("Categoría"));
-    categoryBox_ = makeBox(this, "FlatPanel15");
+    categoryHeading_ = makeNamedHeading(this, "categoryHeading", QStringLiteral("Categoría"));
+    categoryBox_ = makeBox(this, "categoryBox");
     sexList_ = new PickList(categoryBox_);
-    sexList_->setObjectName(QStringLiteral("ComboBoxSexo"));
+    sexList_->setObjectName(QStringLiteral("sexList"));
     sexList_->addItems({QStringLiteral("Masculina"), QStringLiteral("Femenina")});
-    sexList_->setCurrentIndex(static_cast<int>(Sex::Masculina));
+    sexList_->setCurrentIndex(static_cast<int>(Sex::Male));
     categoryList_ = new PickList(categoryBox_);
-    categoryList_->setObjectName(QStringLiteral("ComboBoxCategoria"));
+    categoryList_->setObjectName(QStringLiteral("categoryList"));
     categoryList_->addItems({QStringLiteral("Cadete"), QStringLiteral("Juvenil"), QStringLiteral("Senior")});
     // No category is chosen at first, although the list reads "Cadete".
     categoryList_->setPlaceholderText(QStringLiteral("Cadete"));
@@ -147,16 +147,16 @@ void ConfigurationPanel::buildControls()
         list->setFont(arialFont(11, false));
     }
 
-    periodHeading_ = makeNamedHeading(this, "FlatPanel22", QStringLiteral("Periodo inicial"));
-    periodBox_ = makeBox(this, "FlatPanel23");
+    periodHeading_ = makeNamedHeading(this, "periodHeading", QStringLiteral("Periodo inicial"));
+    periodBox_ = makeBox(this, "periodBox");
     periodField_ = new PeriodField(periodBox_);
-    periodField_->setObjectName(QStringLiteral("SpinEdit1"));
+    periodField_->setObjectName(QStringLiteral("periodField"));
     periodField_->setStyleSheet(kFieldStyle);
     periodField_->setFont(arialFont(13, true));
 
-    speedHeading_ = makeNamedHeading(this, "FlatPanel8", QStringLiteral("Velocidad inicial"));
+    speedHeading_ = makeNamedHeading(this, "speedHeading", QStringLiteral("Velocidad inicial"));
     speedBox_ = new QLineEdit(QStringLiteral("4,2 Km/h"), this);
-    speedBox_->setObjectName(QStringLiteral("LabelVelocidad"));
+    speedBox_->setObjectName(QStringLiteral("speedBox"));
     speedBox_->setReadOnly(true);
     speedBox_->setFocusPolicy(Qt::NoFocus);
     speedBox_->setAlignment(Qt::AlignCenter);
@@ -237,7 +237,7 @@ void ConfigurationPanel::setTestRunning(bool running)
     categoryList_->setEnabled(!running);
 }
 
-void ConfigurationPanel::FlatRadioButton1Click(FlatRadioButton* chosen)
+void ConfigurationPanel::onModeChosen(FlatRadioButton* chosen)
 {
     emit newTestRequested();
 
@@ -257,7 +257,7 @@ void ConfigurationPanel::FlatRadioButton1Click(FlatRadioButton* chosen)
     emit periodPreviewed(periodField_->value());
 }
 
-void ConfigurationPanel::SpinEdit1Change(int period)
+void ConfigurationPanel::onPeriodChanged(int period)
 {
     emit periodPreviewed(period);
     if (const std::optional<Category> fitting = categoryForPeriod(profile_.edition, sex(), period)) {
@@ -267,7 +267,7 @@ void ConfigurationPanel::SpinEdit1Change(int period)
     }
 }
 
-void ConfigurationPanel::ComboBoxCategoriaChange()
+void ConfigurationPanel::onSexOrCategoryChanged()
 {
     if (const std::optional<Category> chosen = category()) {
         periodField_->setValue(initialPeriodFor(profile_.edition, sex(), *chosen));

@@ -16,7 +16,7 @@ class FlatRadioButton;
 class PeriodField;
 class PickList;
 
-// "Configurar medición" (PanelTipo): the test mode, the initial period (also proposed from
+// "Configurar medición": the test mode, the initial period (also proposed from
 // the players' sex and category) with its speed, and the warm-up option. Choosing a mode
 // prepares a new test; the engine reads the panel when a test starts.
 class ConfigurationPanel : public QFrame, public RunConfiguration {
@@ -52,9 +52,9 @@ protected:
 private:
     void buildControls();
     void placeControls();
-    void FlatRadioButton1Click(FlatRadioButton* chosen);
-    void SpinEdit1Change(int period);
-    void ComboBoxCategoriaChange();
+    void onModeChosen(FlatRadioButton* chosen);
+    void onPeriodChanged(int period);
+    void onSexOrCategoryChanged();
     void highlightCaptions(const FlatRadioButton* pointed);
 
     const EditionProfile& profile_;

@@ -67,7 +67,7 @@ MainWindow::MainWindow(SportEdition edition, MainWindowServices services, QWidge
     , table_(SubjectsTable::forEdition(profile_))
     , ticks_([this] { run_->stationTick(); }, [this] { run_->recoveryTick(); }, [this] { run_->chronoTick(); })
 {
-    FormCreate();
+    setUp();
 }
 
 MainWindow::~MainWindow()
@@ -77,12 +77,12 @@ MainWindow::~MainWindow()
     delete subjectsPanel_;
 }
 
-void MainWindow::FormCreate()
+void MainWindow::setUp()
 {
     baseDirectory_ = withSeparator(services_.applicationDirectory);
     makeExportFolder(baseDirectory_);
 
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(kClientSize);
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvel.svg")));
     QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -107,8 +107,8 @@ void MainWindow::FormCreate()
 void MainWindow::buildPanels()
 {
     commands_ = new CommandBar(profile_, this);
-    panelDuracion_ = makePanel(this, "PanelDuracion", profile_.panelColor);
-    panelVelocidad_ = makePanel(this, "PanelVelocidad", profile_.panelColor);
+    countersPanel_ = makePanel(this, "countersPanel", profile_.panelColor);
+    phasePanel_ = makePanel(this, "phasePanel", profile_.panelColor);
     configuration_ = new ConfigurationPanel(profile_, this);
 
     const std::array<Court, 4> courts{Court::Football, Court::Basket, Court::FutSal, Court::Voley};
@@ -131,8 +131,8 @@ void MainWindow::buildRun()
     // The panels built so far take their places first: the live display lays itself out
     // inside them.
     layOut();
-    live_ = std::make_unique<LiveDisplay>(profile_, LivePanels{.duration = panelDuracion_,
-                                                               .speed = panelVelocidad_,
+    live_ = std::make_unique<LiveDisplay>(profile_, LivePanels{.counters = countersPanel_,
+                                                               .phase = phasePanel_,
                                                                .window = this,
                                                                .speedBox = configuration_->speedBox(),
                                                                .court = court_});
@@ -155,8 +155,8 @@ void MainWindow::buildRun()
     subjectsPanel_ = new SubjectsPanel(profile_, table_, *run_, this);
     subjectsPanel_->showResultsButtons(results_->buttons());
     results_->onButtonsChanged([this](ResultsButtons buttons) { subjectsPanel_->showResultsButtons(buttons); });
-    parametros_ = new PeriodTablesPanel(run_->workingTable(), this);
-    parametros_->hide();
+    periodTablesPanel_ = new PeriodTablesPanel(run_->workingTable(), this);
+    periodTablesPanel_->hide();
 }
 
 void MainWindow::layOut()
@@ -168,13 +168,13 @@ void MainWindow::layOut()
     for (CourtPanel* court : courts_) {
         court->setGeometry(layout.courtPanel);
     }
-    panelDuracion_->setGeometry(layout.panelDuracion);
-    panelVelocidad_->setGeometry(layout.panelVelocidad);
-    configuration_->setGeometry(layout.panelTipo);
+    countersPanel_->setGeometry(layout.countersPanel);
+    phasePanel_->setGeometry(layout.phasePanel);
+    configuration_->setGeometry(layout.configurationPanel);
     startPanel_->setGeometry(rect());
     if (subjectsPanel_ != nullptr) {
-        subjectsPanel_->setGeometry(layout.panelDeportistas);
-        parametros_->setGeometry(layout.panelParametros);
+        subjectsPanel_->setGeometry(layout.subjectsPanel);
+        periodTablesPanel_->setGeometry(layout.periodTablesPanel);
     }
 }
 
@@ -183,22 +183,22 @@ void MainWindow::connectCommands()
     const auto onClick = [this](CommandBar::Command command, void (MainWindow::*handler)()) {
         connect(commands_->button(command), &QAbstractButton::clicked, this, handler);
     };
-    onClick(CommandBar::Command::Salir, &MainWindow::BitBtnSalirClick);
-    onClick(CommandBar::Command::Nuevo, &MainWindow::BitBtnNuevoClick);
-    onClick(CommandBar::Command::Start, &MainWindow::BitBtnStartClick);
-    onClick(CommandBar::Command::Stop, &MainWindow::BitBtnStopClick);
-    onClick(CommandBar::Command::Ayuda, &MainWindow::BitBtnAyudaClick);
-    onClick(CommandBar::Command::Grupo, &MainWindow::AcercadeClick);
-    connect(startPanel_, &StartPanel::startRequested, this, &MainWindow::BitBtnEmpezarClick);
-    connect(startPanel_, &StartPanel::aboutRequested, this, &MainWindow::AcercadeClick);
-    connect(configuration_, &ConfigurationPanel::newTestRequested, this, &MainWindow::BitBtnNuevoClick);
+    onClick(CommandBar::Command::Quit, &MainWindow::onQuitClicked);
+    onClick(CommandBar::Command::NewTest, &MainWindow::onNewTestClicked);
+    onClick(CommandBar::Command::Start, &MainWindow::onStartClicked);
+    onClick(CommandBar::Command::Stop, &MainWindow::onStopClicked);
+    onClick(CommandBar::Command::Help, &MainWindow::onHelpClicked);
+    onClick(CommandBar::Command::About, &MainWindow::onAboutClicked);
+    connect(startPanel_, &StartPanel::startRequested, this, &MainWindow::onBeginClicked);
+    connect(startPanel_, &StartPanel::aboutRequested, this, &MainWindow::onAboutClicked);
+    connect(configuration_, &ConfigurationPanel::newTestRequested, this, &MainWindow::onNewTestClicked);
     connect(configuration_, &ConfigurationPanel::periodPreviewed, this,
             [this](int period) { run_->previewPeriod(period); });
     connect(subjectsPanel_, &SubjectsPanel::exportRequested, this, [this] { results_->exportResults(); });
     connect(subjectsPanel_, &SubjectsPanel::clearRequested, this, [this] { results_->clearTable(); });
     connect(subjectsPanel_, &SubjectsPanel::rowButtonPressed, this,
             [this](int row) { recordResult(table_, row, run_->reading()); });
-    connect(parametros_, &PeriodTablesPanel::workingTableEdited, this,
+    connect(periodTablesPanel_, &PeriodTablesPanel::workingTableEdited, this,
             [this](const std::vector<std::string>& lines) { run_->workingTable().setLines(lines); });
 }
 
@@ -211,11 +211,11 @@ void MainWindow::showEvent(QShowEvent* event)
             move(shown->availableGeometry().center() - rect().center());
         }
         // Once the window is on screen, so that a message of the check stands over it.
-        QTimer::singleShot(0, this, &MainWindow::FormActivate);
+        QTimer::singleShot(0, this, &MainWindow::activate);
     }
 }
 
-void MainWindow::FormActivate()
+void MainWindow::activate()
 {
     baseDirectory_ = withSeparator(QDir::currentPath());
     // The export proposes this folder; without it the proposed file could not be written.
@@ -232,19 +232,19 @@ void MainWindow::FormActivate()
     live_->gauge().setPosition(0);
 }
 
-void MainWindow::BitBtnEmpezarClick()
+void MainWindow::onBeginClicked()
 {
     startPanel_->hide();
 }
 
-void MainWindow::AcercadeClick()
+void MainWindow::onAboutClicked()
 {
     services_.openAbout(this);
     // Coming back from the about window is an activation.
-    FormActivate();
+    activate();
 }
 
-void MainWindow::BitBtnSalirClick()
+void MainWindow::onQuitClicked()
 {
     if (confirmExit()) {
         endProgram();
@@ -272,22 +272,22 @@ void MainWindow::endProgram()
     done(QDialog::Accepted);
 }
 
-void MainWindow::BitBtnNuevoClick()
+void MainWindow::onNewTestClicked()
 {
     run_->newTest();
 }
 
-void MainWindow::BitBtnStartClick()
+void MainWindow::onStartClicked()
 {
     run_->start();
 }
 
-void MainWindow::BitBtnStopClick()
+void MainWindow::onStopClicked()
 {
     run_->stop();
 }
 
-void MainWindow::BitBtnAyudaClick()
+void MainWindow::onHelpClicked()
 {
     help_->open();
 }
@@ -306,15 +306,15 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Double-clicks that the panels do not take come here too; only the bare background counts.
     if (childAt(event->position().toPoint()) == nullptr) {
-        FormDblClick();
+        onBackgroundDoubleClicked();
     }
     QDialog::mouseDoubleClickEvent(event);
 }
 
-void MainWindow::FormDblClick()
+void MainWindow::onBackgroundDoubleClicked()
 {
-    parametros_->setVisible(!parametros_->isVisible());
-    parametros_->raise();
+    periodTablesPanel_->setVisible(!periodTablesPanel_->isVisible());
+    periodTablesPanel_->raise();
 }
 
 }  // namespace korvel

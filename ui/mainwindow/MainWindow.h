@@ -25,7 +25,7 @@ class SubjectsPanel;
 class TestRun;
 class WindowRunView;
 
-// The main window (unit TestFut1): the command bar, the configuration panel or the live
+// The main window: the command bar, the configuration panel or the live
 // counters above the subjects table, and the court diagram, dressed for the edition. It owns
 // the run and the results and holds no test logic of its own.
 class MainWindow : public QDialog {
@@ -52,21 +52,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormActivate();
+    void setUp();
+    void activate();
     void buildPanels();
     void buildRun();
     void connectCommands();
     void layOut();
 
-    void BitBtnEmpezarClick();
-    void AcercadeClick();
-    void BitBtnSalirClick();
-    void BitBtnNuevoClick();
-    void BitBtnStartClick();
-    void BitBtnStopClick();
-    void BitBtnAyudaClick();
-    void FormDblClick();
+    void onBeginClicked();
+    void onAboutClicked();
+    void onQuitClicked();
+    void onNewTestClicked();
+    void onStartClicked();
+    void onStopClicked();
+    void onHelpClicked();
+    void onBackgroundDoubleClicked();
     bool confirmExit();
     void endProgram();
 
@@ -77,14 +77,14 @@ private:
     SubjectsTable table_;
 
     CommandBar* commands_ = nullptr;
-    QWidget* panelDuracion_ = nullptr;
-    QWidget* panelVelocidad_ = nullptr;
+    QWidget* countersPanel_ = nullptr;
+    QWidget* phasePanel_ = nullptr;
     ConfigurationPanel* configuration_ = nullptr;
     SubjectsPanel* subjectsPanel_ = nullptr;
     std::array<CourtPanel*, 4> courts_{};
     CourtPanel* court_ = nullptr;
     StartPanel* startPanel_ = nullptr;
-    PeriodTablesPanel* parametros_ = nullptr;
+    PeriodTablesPanel* periodTablesPanel_ = nullptr;
     HelpPanel* help_ = nullptr;
 
     std::unique_ptr<LiveDisplay> live_;

@@ -14,10 +14,10 @@ constexpr int kCourtLeft = 468;
 constexpr int kCourtBottomMargin = 24;
 constexpr int kWorkLeft = 26;
 constexpr int kWorkWidth = 437;
-constexpr int kDuracionHeight = 98;
+constexpr int kCountersHeight = 98;
 constexpr int kMarkMargin = 4;
 constexpr int kPanelGap = 5;
-constexpr QRect kParametros(761, -52, 358, 267);
+constexpr QRect kPeriodTablesPanel(761, -52, 358, 267);
 
 // Delphi-style bottom: the first row below the rectangle.
 int bottomOf(const QRect& r)
@@ -41,14 +41,14 @@ MainWindowLayout layOutMainWindow(QSize client)
 
     const int workTop = client.height() - kCourtSize.height() - kCourtBottomMargin;
     layout.courtPanel = QRect(QPoint(kCourtLeft, workTop), kCourtSize);
-    layout.panelDuracion = QRect(kWorkLeft, workTop, kWorkWidth, kDuracionHeight);
-    layout.panelVelocidad = QRect(kWorkLeft, bottomOf(layout.panelDuracion) + kPanelGap, kWorkWidth,
+    layout.countersPanel = QRect(kWorkLeft, workTop, kWorkWidth, kCountersHeight);
+    layout.phasePanel = QRect(kWorkLeft, bottomOf(layout.countersPanel) + kPanelGap, kWorkWidth,
                                   LiveDisplay::kMarkHeight + kMarkMargin);
-    layout.panelTipo = QRect(kWorkLeft, workTop, kWorkWidth, bottomOf(layout.panelVelocidad) - workTop);
-    const int subjectsTop = bottomOf(layout.panelVelocidad) + kPanelGap;
-    layout.panelDeportistas =
+    layout.configurationPanel = QRect(kWorkLeft, workTop, kWorkWidth, bottomOf(layout.phasePanel) - workTop);
+    const int subjectsTop = bottomOf(layout.phasePanel) + kPanelGap;
+    layout.subjectsPanel =
         QRect(kWorkLeft, subjectsTop, kWorkWidth, bottomOf(layout.courtPanel) - subjectsTop);
-    layout.panelParametros = kParametros;
+    layout.periodTablesPanel = kPeriodTablesPanel;
     return layout;
 }
 

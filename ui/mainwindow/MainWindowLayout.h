@@ -14,11 +14,11 @@ struct MainWindowLayout {
 
     std::array<QRect, kCommandCount> commandButtons;  // "Salir" to "A cerca de..."
     QRect courtPanel;
-    QRect panelDuracion;     // live counters
-    QRect panelVelocidad;    // phase banner, gauge and marks
-    QRect panelTipo;         // configuration panel, covering the two above
-    QRect panelDeportistas;  // subjects table
-    QRect panelParametros;   // protocol tables, mostly outside the client area
+    QRect countersPanel;       // live counters
+    QRect phasePanel;          // phase banner, gauge and marks
+    QRect configurationPanel;  // covers the two above
+    QRect subjectsPanel;       // subjects table
+    QRect periodTablesPanel;   // protocol tables, mostly outside the client area
 };
 
 MainWindowLayout layOutMainWindow(QSize client);

@@ -31,7 +31,7 @@ std::vector<std::string> linesOf(const QListWidget& list)
 
 PeriodTablesPanel::PeriodTablesPanel(const PeriodTable& workingTable, QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PanelParametros"));
+    setObjectName(QStringLiteral("periodTablesPanel"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     paintBackground(*this, toQColor(kPanelColor));
@@ -43,7 +43,7 @@ PeriodTablesPanel::PeriodTablesPanel(const PeriodTable& workingTable, QWidget* p
     addList(QStringLiteral("Voleibol"), profileFor(SportEdition::Voley).periodTable, 3);
     addList(QStringLiteral("Probst"), profileFor(SportEdition::Probst).periodTable, 4);
     workingList_ = addList(QString(), workingTable, 5);
-    workingList_->setObjectName(QStringLiteral("MemoWorkingTable"));
+    workingList_->setObjectName(QStringLiteral("workingTableList"));
     QPalette yellow = workingList_->palette();
     yellow.setColor(QPalette::Base, toQColor(kWorkingColor));
     workingList_->setPalette(yellow);

@@ -11,7 +11,7 @@ class QListWidget;
 
 namespace korvel {
 
-// PanelParametros: the five editions' period tables and the working table of the edition in
+// The five editions' period tables and the working table of the edition in
 // force, each an editable list of intervals in milliseconds. Only an edit of the working
 // table matters: it paces the running test from the next tick.
 class PeriodTablesPanel : public QFrame {

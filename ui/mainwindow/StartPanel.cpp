@@ -48,13 +48,13 @@ FlatButton* makeWhiteButton(QWidget* parent, const char* name, const QString& ic
 
 StartPanel::StartPanel(const EditionProfile& profile, QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PanelInicio"));
+    setObjectName(QStringLiteral("startPanel"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     paintBackground(*this, kSilver);
 
     picture_ = new QLabel(this);
-    picture_->setObjectName(QStringLiteral("ImagePpal"));
+    picture_->setObjectName(QStringLiteral("startPicture"));
     picture_->setScaledContents(true);
     picture_->setPixmap(QPixmap::fromImage(drawStartPicture(profile.startPicture)));
 
@@ -62,7 +62,7 @@ StartPanel::StartPanel(const EditionProfile& profile, QWidget* parent) : QFrame(
     const QString sport = QString::fromStdString(profile.sportName);
 
     title_ = new EffectLabel(this);
-    title_->setObjectName(QStringLiteral("LabelEffect3"));
+    title_->setObjectName(QStringLiteral("titleLabel"));
     title_->setText(QLatin1Char(' ') + title + QLatin1Char(' '));
     title_->setFont(italicFont(QStringLiteral("Arial Black"), 49, true));
     title_->setTextColor(kSilver);
@@ -71,7 +71,7 @@ StartPanel::StartPanel(const EditionProfile& profile, QWidget* parent) : QFrame(
     title_->setDepth(1);
 
     subtitle_ = new EffectLabel(this);
-    subtitle_->setObjectName(QStringLiteral("LabelEffect4"));
+    subtitle_->setObjectName(QStringLiteral("subtitleLabel"));
     subtitle_->setText(QStringLiteral("OSKABEL en ") + sport);
     subtitle_->setFont(italicFont(QStringLiteral("Arial"), 19, false));
     subtitle_->setTextColor(kMaroon);
@@ -79,15 +79,15 @@ StartPanel::StartPanel(const EditionProfile& profile, QWidget* parent) : QFrame(
     subtitle_->setEffectColors(Qt::white, Qt::black);
     subtitle_->setDepth(1);
 
-    about_ = makeWhiteButton(this, "Acercade", QStringLiteral(":/mainwindow/information.svg"), QSize(40, 40));
-    about_->setToolTip(QStringLiteral("Acerca de..."));
-    start_ = makeWhiteButton(this, "BitBtnEmpezar", QStringLiteral(":/mainwindow/cone.svg"), QSize(40, 40));
-    start_->setText(QStringLiteral("&Empezar..."));
-    start_->setFont(italicFont(QStringLiteral("Arial"), 19, true));
-    start_->setCaptionColor(kGrey);
+    aboutButton_ = makeWhiteButton(this, "infoButton", QStringLiteral(":/mainwindow/information.svg"), QSize(40, 40));
+    aboutButton_->setToolTip(QStringLiteral("Acerca de..."));
+    beginButton_ = makeWhiteButton(this, "beginButton", QStringLiteral(":/mainwindow/cone.svg"), QSize(40, 40));
+    beginButton_->setText(QStringLiteral("&Empezar..."));
+    beginButton_->setFont(italicFont(QStringLiteral("Arial"), 19, true));
+    beginButton_->setCaptionColor(kGrey);
 
-    connect(start_, &QAbstractButton::clicked, this, &StartPanel::startRequested);
-    connect(about_, &QAbstractButton::clicked, this, &StartPanel::aboutRequested);
+    connect(beginButton_, &QAbstractButton::clicked, this, &StartPanel::startRequested);
+    connect(aboutButton_, &QAbstractButton::clicked, this, &StartPanel::aboutRequested);
 }
 
 void StartPanel::resizeEvent(QResizeEvent* event)
@@ -98,8 +98,8 @@ void StartPanel::resizeEvent(QResizeEvent* event)
     subtitle_->setGeometry(QRect(QPoint((width - kSubtitleBox.width()) / 2, kSubtitleTop), kSubtitleBox));
     const int pairWidth = kAboutButton.width() + kButtonGap + kStartButton.width();
     const int pairLeft = (width - pairWidth) / 2;
-    about_->setGeometry(QRect(QPoint(pairLeft, kButtonsTop), kAboutButton));
-    start_->setGeometry(QRect(QPoint(pairLeft + kAboutButton.width() + kButtonGap, kButtonsTop), kStartButton));
+    aboutButton_->setGeometry(QRect(QPoint(pairLeft, kButtonsTop), kAboutButton));
+    beginButton_->setGeometry(QRect(QPoint(pairLeft + kAboutButton.width() + kButtonGap, kButtonsTop), kStartButton));
     QFrame::resizeEvent(event);
 }
 

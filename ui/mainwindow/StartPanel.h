@@ -11,7 +11,7 @@ namespace korvel {
 class EffectLabel;
 class FlatButton;
 
-// PanelInicio: covers the main window until "&Empezar..." with the edition's picture, title
+// Covers the main window until "&Empezar..." with the edition's picture, title
 // and subtitle and the buttons "Acerca de..." and "&Empezar...".
 class StartPanel : public QFrame {
     Q_OBJECT
@@ -30,8 +30,8 @@ private:
     QLabel* picture_ = nullptr;
     EffectLabel* title_ = nullptr;
     EffectLabel* subtitle_ = nullptr;
-    FlatButton* about_ = nullptr;
-    FlatButton* start_ = nullptr;
+    FlatButton* aboutButton_ = nullptr;
+    FlatButton* beginButton_ = nullptr;
 };
 
 }  // namespace korvel

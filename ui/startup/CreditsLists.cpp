@@ -48,16 +48,16 @@ QStringList authorCredits(const QString& clubs, const QString& players)
 std::vector<CreditsList> creditsLists()
 {
     return {
-        {QStringLiteral("ListBox_Futbol"),
+        {QStringLiteral("futbolCreditsList"),
          researchCredits(QStringLiteral("Cuerpos técnicos de clubes de fútbol"),
                          QStringLiteral("Futbolistas de las pruebas piloto"))},
-        {QStringLiteral("ListBox_Basket"),
+        {QStringLiteral("basketCreditsList"),
          researchCredits(QStringLiteral("Cuerpos técnicos de clubes de baloncesto"),
                          QStringLiteral("Jugadores de baloncesto de las pruebas piloto"))},
-        {QStringLiteral("ListBox_FutSal"),
+        {QStringLiteral("futSalCreditsList"),
          authorCredits(QStringLiteral("Cuerpos técnicos de clubes de fútbol sala"),
                        QStringLiteral("Jugadores de fútbol sala de las pruebas piloto"))},
-        {QStringLiteral("ListBox_Voley"),
+        {QStringLiteral("voleyCreditsList"),
          authorCredits(QStringLiteral("Cuerpos técnicos de clubes de voleibol"),
                        QStringLiteral("Jugadores de voleibol de las pruebas piloto"))},
     };

@@ -13,7 +13,7 @@ struct CreditsList {
     QStringList lines;
 };
 
-// The four lists: ListBox_Futbol, ListBox_Basket, ListBox_FutSal, ListBox_Voley.
+// The four lists: futbolCreditsList, basketCreditsList, futSalCreditsList, voleyCreditsList.
 std::vector<CreditsList> creditsLists();
 
 }  // namespace korvel

@@ -11,11 +11,11 @@ constexpr const char* kLegalNotice =
     "distribución sin autorización.";
 
 constexpr std::array<StartupEditionTexts, 5> kTexts{{
-    {"OSKABEL en Fútbol", "", "ListBox_Futbol", ""},
-    {"OSKABEL en Fútbol", kLegalNotice, "ListBox_Futbol", "KORVEL/korvel-futbol.html"},
-    {"OSKABEL en Baloncesto", kLegalNotice, "ListBox_Basket", "KORVEL/korvel-basket.html"},
-    {"OSKABEL en Fútbol Sala", kLegalNotice, "ListBox_FutSal", "KORVEL/korvel-futsal.html"},
-    {"OSKABEL en Voleibol", kLegalNotice, "ListBox_Voley", "KORVEL/korvel-voley.html"},
+    {"OSKABEL en Fútbol", "", "futbolCreditsList", ""},
+    {"OSKABEL en Fútbol", kLegalNotice, "futbolCreditsList", "KORVEL/korvel-futbol.html"},
+    {"OSKABEL en Baloncesto", kLegalNotice, "basketCreditsList", "KORVEL/korvel-basket.html"},
+    {"OSKABEL en Fútbol Sala", kLegalNotice, "futSalCreditsList", "KORVEL/korvel-futsal.html"},
+    {"OSKABEL en Voleibol", kLegalNotice, "voleyCreditsList", "KORVEL/korvel-voley.html"},
 }};
 
 }  // namespace

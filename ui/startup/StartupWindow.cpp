@@ -98,13 +98,13 @@ StartupWindow::StartupWindow(DesktopOpener& opener, MainWindowFactory mainWindow
       opener_(opener),
       mainWindowFactory_(std::move(mainWindowFactory)),
       edition_(edition),
-      urlLinkInternet_(QString::fromUtf8(build::kMakerHomePage))
+      webPage_(QString::fromUtf8(build::kMakerHomePage))
 {
     buildControls();
     // Like an error in an event handler, an error in the set-up is reported and the window
     // still opens, with the steps after the failing one left out.
     try {
-        FormCreate();
+        setUp();
     } catch (const std::exception& error) {
         ErrorBox::show(QString::fromUtf8(error.what()));
     }
@@ -116,85 +116,85 @@ void StartupWindow::buildControls()
     setFixedSize(kClientWidth, kClientHeight);
     setFont(pixelFont("MS Sans Serif", 11));
 
-    panelAbout_ = named(new QFrame(this), "PanelAbout");
-    panelAbout_->setGeometry(0, 0, kClientWidth, kClientHeight);
-    setFrameStyle(panelAbout_, QStringLiteral("white"), QStringLiteral("black"));
+    backgroundPanel_ = named(new QFrame(this), "backgroundPanel");
+    backgroundPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
+    setFrameStyle(backgroundPanel_, QStringLiteral("white"), QStringLiteral("black"));
 
-    labelEffect3_ = named(new EffectLabel(panelAbout_), "LabelEffect3");
-    labelEffect3_->setGeometry(7, 7, 308, 77);
+    titleLabel_ = named(new EffectLabel(backgroundPanel_), "titleLabel");
+    titleLabel_->setGeometry(7, 7, 308, 77);
     QFont titleFont = pixelFont("Arial Black", 27);
     titleFont.setWeight(QFont::Black);  // the substitute for Arial Black has to be asked for weight
     titleFont.setItalic(true);
-    labelEffect3_->setFont(titleFont);
-    labelEffect3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labelEffect3_->setEffect(EffectLabel::Effect::Shadow);
-    labelEffect3_->setTextColor(kSilver);
-    labelEffect3_->setEffectColors(Qt::white, kGrey);
-    labelEffect3_->setDepth(2);
+    titleLabel_->setFont(titleFont);
+    titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel_->setEffect(EffectLabel::Effect::Shadow);
+    titleLabel_->setTextColor(kSilver);
+    titleLabel_->setEffectColors(Qt::white, kGrey);
+    titleLabel_->setDepth(2);
 
-    label2_ = named(new QLabel(panelAbout_), "Label2");
-    label2_->setGeometry(63, 43, 196, 46);
-    label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label2_->setWordWrap(true);
-    setTextColor(label2_, kGrey);
+    subtitleLabel_ = named(new QLabel(backgroundPanel_), "subtitleLabel");
+    subtitleLabel_->setGeometry(63, 43, 196, 46);
+    subtitleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    subtitleLabel_->setWordWrap(true);
+    setTextColor(subtitleLabel_, kGrey);
 
     buildVersionPanel();
 
-    panelMarca_ = named(new QFrame(panelAbout_), "PanelMarca");
-    setFrameStyle(panelMarca_, QStringLiteral("white"), QStringLiteral("black"));
-    imageMarca_ = named(new QLabel(panelMarca_), "ImageMarca");
-    imageMarca_->setGeometry(QRect(QPoint(1, 1), kLogoSize));
-    imageMarca_->setPixmap(svgPixmap(QStringLiteral(":/startup/logo_oskabel.svg"), kLogoSize));
-    imageMarca_->setCursor(Qt::PointingHandCursor);
-    imageMarca_->installEventFilter(this);
+    logoFrame_ = named(new QFrame(backgroundPanel_), "logoFrame");
+    setFrameStyle(logoFrame_, QStringLiteral("white"), QStringLiteral("black"));
+    logoPicture_ = named(new QLabel(logoFrame_), "logoPicture");
+    logoPicture_->setGeometry(QRect(QPoint(1, 1), kLogoSize));
+    logoPicture_->setPixmap(svgPixmap(QStringLiteral(":/startup/logo_oskabel.svg"), kLogoSize));
+    logoPicture_->setCursor(Qt::PointingHandCursor);
+    logoPicture_->installEventFilter(this);
 
-    labelAviso_ = named(new QLabel(panelAbout_), "LabelAviso");
-    labelAviso_->setGeometry(39, 287, 247, 30);
-    labelAviso_->setFont(pixelFont("MS Sans Serif", 9));
-    labelAviso_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labelAviso_->setWordWrap(true);
-    setTextColor(labelAviso_, Qt::black);
+    legalNoticeLabel_ = named(new QLabel(backgroundPanel_), "legalNoticeLabel");
+    legalNoticeLabel_->setGeometry(39, 287, 247, 30);
+    legalNoticeLabel_->setFont(pixelFont("MS Sans Serif", 9));
+    legalNoticeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    legalNoticeLabel_->setWordWrap(true);
+    setTextColor(legalNoticeLabel_, Qt::black);
 
-    flatButton4_ = named(new FlatButton(panelAbout_), "FlatButton4");
-    flatButton4_->setGeometry(302, 3, 18, 18);
-    flatButton4_->setFaceColors(kListGrey, Qt::white, kSilver);
-    flatButton4_->setBorderColor(kSilver);
-    flatButton4_->setIconSize(QSize(10, 10));
-    flatButton4_->setIcon(svgIcon(QStringLiteral(":/startup/blue_cross.svg"), QSize(10, 10)));
-    flatButton4_->setToolTip(QStringLiteral("Cerrar"));
-    flatButton4_->hide();
-    connect(flatButton4_, &FlatButton::clicked, this, &StartupWindow::FlatButton4Click);
+    closeButton_ = named(new FlatButton(backgroundPanel_), "closeButton");
+    closeButton_->setGeometry(302, 3, 18, 18);
+    closeButton_->setFaceColors(kListGrey, Qt::white, kSilver);
+    closeButton_->setBorderColor(kSilver);
+    closeButton_->setIconSize(QSize(10, 10));
+    closeButton_->setIcon(svgIcon(QStringLiteral(":/startup/blue_cross.svg"), QSize(10, 10)));
+    closeButton_->setToolTip(QStringLiteral("Cerrar"));
+    closeButton_->hide();
+    connect(closeButton_, &FlatButton::clicked, this, &StartupWindow::onCloseClicked);
 
-    timerInicio_ = named(new QTimer(this), "Timer_Inicio");
-    timerInicio_->setInterval(1000);
-    connect(timerInicio_, &QTimer::timeout, this, &StartupWindow::Timer_InicioTimer);
-    timerInicio_->start();
+    startupTimer_ = named(new QTimer(this), "startupTimer");
+    startupTimer_->setInterval(1000);
+    connect(startupTimer_, &QTimer::timeout, this, &StartupWindow::onStartupTick);
+    startupTimer_->start();
 
     centreOnScreen();
 }
 
 void StartupWindow::buildVersionPanel()
 {
-    panelVersion_ = named(new QFrame(panelAbout_), "Panel_Version");
-    panelVersion_->setGeometry(18, 76, 287, 144);
-    setFrameStyle(panelVersion_, QStringLiteral("transparent"), QStringLiteral("gray"));
-    panelVersion_->hide();
+    versionPanel_ = named(new QFrame(backgroundPanel_), "versionPanel");
+    versionPanel_->setGeometry(18, 76, 287, 144);
+    setFrameStyle(versionPanel_, QStringLiteral("transparent"), QStringLiteral("gray"));
+    versionPanel_->hide();
 
-    btnVersion_ = makeWhiteButton(panelVersion_, "Btn_Version", QStringLiteral("Versión"));
-    btnVersion_->resize(btnVersion_->width(), kTabHeight);
-    btnVersion_->setCaptionColor(kGrey);
-    connect(btnVersion_, &FlatButton::clicked, this, &StartupWindow::Btn_VersionClick);
+    versionTab_ = makeWhiteButton(versionPanel_, "versionTab", QStringLiteral("Versión"));
+    versionTab_->resize(versionTab_->width(), kTabHeight);
+    versionTab_->setCaptionColor(kGrey);
+    connect(versionTab_, &FlatButton::clicked, this, &StartupWindow::onVersionTabClicked);
 
-    btnAutores_ = makeWhiteButton(panelVersion_, "Btn_Autores", QStringLiteral("Autores"));
-    btnAutores_->resize(btnAutores_->width(), kTabHeight);
-    btnAutores_->setCaptionColor(kSilver);
-    connect(btnAutores_, &FlatButton::clicked, this, &StartupWindow::Btn_AutoresClick);
+    authorsTab_ = makeWhiteButton(versionPanel_, "authorsTab", QStringLiteral("Autores"));
+    authorsTab_->resize(authorsTab_->width(), kTabHeight);
+    authorsTab_->setCaptionColor(kSilver);
+    connect(authorsTab_, &FlatButton::clicked, this, &StartupWindow::onAuthorsTabClicked);
 
     buildCreditsPanel();
     buildInfoPanel();
 
     const auto makeWebButton = [this](const char* objectName, const QString& caption, const char* picture) {
-        FlatButton* button = makeWhiteButton(panelVersion_, objectName, caption);
+        FlatButton* button = makeWhiteButton(versionPanel_, objectName, caption);
         button->resize(button->width(), kWebButtonHeight);
         button->setFont(pixelFont("MS Sans Serif", 11));
         button->setCaptionColor(Qt::black);
@@ -202,49 +202,49 @@ void StartupWindow::buildVersionPanel()
         button->setIcon(svgIcon(QString::fromLatin1(picture), QSize(16, 16)));
         button->setIconSpacing(6);
         // Both buttons open the edition's page, which tells about updates and literature.
-        connect(button, &FlatButton::clicked, this, &StartupWindow::Btn_ActualizacionClick);
+        connect(button, &FlatButton::clicked, this, &StartupWindow::onEditionPageClicked);
         return button;
     };
-    btnBibliografia_ = makeWebButton("Btn_Bibliografia", QStringLiteral("Consultar bibliografía..."),
+    literatureButton_ = makeWebButton("literatureButton", QStringLiteral("Consultar bibliografía..."),
                                      ":/startup/book.svg");
-    btnActualizacion_ = makeWebButton("Btn_Actualizacion",
+    updatesButton_ = makeWebButton("updatesButton",
                                       QStringLiteral("Comprobar si hay actualizaciones..."),
                                       ":/startup/globe.svg");
 
-    panelVersion_->installEventFilter(this);
+    versionPanel_->installEventFilter(this);
 }
 
 void StartupWindow::buildInfoPanel()
 {
-    flatPanelInfo_ = named(new QFrame(panelVersion_), "FlatPanel_Info");
-    setFrameStyle(flatPanelInfo_, QStringLiteral("white"), QStringLiteral("gray"));
+    infoPanel_ = named(new QFrame(versionPanel_), "infoPanel");
+    setFrameStyle(infoPanel_, QStringLiteral("white"), QStringLiteral("gray"));
 
     const auto caption = [this](const char* objectName, const QString& text) {
-        QLabel* label = makeInfoLabel(flatPanelInfo_, objectName, text, kGrey, Qt::AlignRight);
+        QLabel* label = makeInfoLabel(infoPanel_, objectName, text, kGrey, Qt::AlignRight);
         fitToText(label);
         return label;
     };
     const auto value = [this](const char* objectName, const QColor& color) {
-        return makeInfoLabel(flatPanelInfo_, objectName, QString(), color, Qt::AlignLeft);
+        return makeInfoLabel(infoPanel_, objectName, QString(), color, Qt::AlignLeft);
     };
-    labelTitulo1_ = caption("LabelTitulo1", QStringLiteral("Título:"));
-    labelTitulo2_ = value("LabelTitulo2", kNavy);
-    labelVersion1_ = caption("LabelVersion1", QStringLiteral("Versión:"));
-    labelVersion2_ = value("LabelVersion2", kNavy);
-    labelEdicion1_ = caption("LabelEdicion1", QStringLiteral("Edición:"));
-    labelEdicion2_ = value("LabelEdicion2", QApplication::palette().color(QPalette::WindowText));
-    labelIdioma1_ = caption("LabelIdioma1", QStringLiteral("Idioma:"));
-    labelIdiomaWin2_ = value("LabelIdiomaWin2", Qt::black);
-    labelIdiomaWin2_->setText(QStringLiteral("Español"));
-    fitToText(labelIdiomaWin2_);
+    titleCaption_ = caption("titleCaption", QStringLiteral("Título:"));
+    titleValue_ = value("titleValue", kNavy);
+    versionCaption_ = caption("versionCaption", QStringLiteral("Versión:"));
+    versionValue_ = value("versionValue", kNavy);
+    editionCaption_ = caption("editionCaption", QStringLiteral("Edición:"));
+    editionValue_ = value("editionValue", QApplication::palette().color(QPalette::WindowText));
+    languageCaption_ = caption("languageCaption", QStringLiteral("Idioma:"));
+    languageValue_ = value("languageValue", Qt::black);
+    languageValue_->setText(QStringLiteral("Español"));
+    fitToText(languageValue_);
 }
 
 void StartupWindow::buildCreditsPanel()
 {
-    panelAutores_ = named(new QFrame(panelVersion_), "Panel_Autores");
-    setFrameStyle(panelAutores_, QStringLiteral("white"), QStringLiteral("gray"));
+    creditsPanel_ = named(new QFrame(versionPanel_), "creditsPanel");
+    setFrameStyle(creditsPanel_, QStringLiteral("white"), QStringLiteral("gray"));
     for (const CreditsList& credits : creditsLists()) {
-        auto* list = new QListWidget(panelAutores_);
+        auto* list = new QListWidget(creditsPanel_);
         list->setObjectName(credits.objectName);
         list->addItems(credits.lines);
         list->setFont(pixelFont("MS Sans Serif", 9));
@@ -252,7 +252,7 @@ void StartupWindow::buildCreditsPanel()
         list->setSelectionMode(QAbstractItemView::NoSelection);
         list->setFocusPolicy(Qt::NoFocus);
         // The basketball list sits white on white; the others are light grey in a silver frame.
-        const bool white = credits.objectName == QLatin1String("ListBox_Basket");
+        const bool white = credits.objectName == QLatin1String("basketCreditsList");
         list->setStyleSheet(QStringLiteral("#%1 { background-color: %2; border: 1px solid %3; color: navy; }")
                                 .arg(credits.objectName, white ? QStringLiteral("white") : kListGrey.name(),
                                      white ? QStringLiteral("white") : QStringLiteral("silver")));
@@ -261,40 +261,40 @@ void StartupWindow::buildCreditsPanel()
     }
 }
 
-void StartupWindow::FormCreate()
+void StartupWindow::setUp()
 {
     const EditionProfile& profile = profileFor(edition_);
     const StartupEditionTexts& texts = startupTextsFor(edition_);
     const QString title = QString::fromStdString(profile.editionTitle);
-    labelEffect3_->setText(title);
-    label2_->setText(QString::fromUtf8(texts.subtitle));
-    labelAviso_->setText(QString::fromUtf8(texts.legalNotice));
+    titleLabel_->setText(title);
+    subtitleLabel_->setText(QString::fromUtf8(texts.subtitle));
+    legalNoticeLabel_->setText(QString::fromUtf8(texts.legalNotice));
 
     startupTicks_ = 0;
 
-    panelVersion_->resize(panelAbout_->width() - 2 * panelVersion_->x(), panelVersion_->height());
+    versionPanel_->resize(backgroundPanel_->width() - 2 * versionPanel_->x(), versionPanel_->height());
     // The panel is hidden, so it hears of its new size only when shown: lay it out now, so the
     // window is right as soon as its set-up ends.
     layoutVersionPanel();
 
     ApplicationTitle::set(title);
 
-    panelMarca_->resize(imageMarca_->width() + 2, imageMarca_->height() + 2);
-    panelMarca_->move(width() / 2 - panelMarca_->width() / 2,
-                      panelAbout_->height() - labelAviso_->height() - panelMarca_->height() - 10);
+    logoFrame_->resize(logoPicture_->width() + 2, logoPicture_->height() + 2);
+    logoFrame_->move(width() / 2 - logoFrame_->width() / 2,
+                      backgroundPanel_->height() - legalNoticeLabel_->height() - logoFrame_->height() - 10);
 
-    labelTitulo2_->setText(title);
-    labelEdicion2_->setText(QString::fromUtf8(build::kEditionYear));
-    labelVersion2_->setText(QString::fromUtf8(build::kVersionText));
-    for (QLabel* label : {labelTitulo2_, labelEdicion2_, labelVersion2_}) {
+    titleValue_->setText(title);
+    editionValue_->setText(QString::fromUtf8(build::kEditionYear));
+    versionValue_->setText(QString::fromUtf8(build::kVersionText));
+    for (QLabel* label : {titleValue_, editionValue_, versionValue_}) {
         fitToText(label);
     }
 
-    flatPanelInfo_->raise();
-    btnActualizacion_->raise();
+    infoPanel_->raise();
+    updatesButton_->raise();
 
-    panelVersion_->show();
-    panelVersion_->raise();
+    versionPanel_->show();
+    versionPanel_->raise();
 
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
@@ -303,59 +303,59 @@ void StartupWindow::FormCreate()
 
 void StartupWindow::layoutVersionPanel()
 {
-    const int width = panelVersion_->width();
-    const int height = panelVersion_->height();
-    btnVersion_->setGeometry(0, btnVersion_->y(), width / 2, btnVersion_->height());
-    const int autoresLeft = btnVersion_->width() - 1;  // the tabs overlap by one pixel
-    btnAutores_->setGeometry(autoresLeft, btnAutores_->y(), width - autoresLeft, btnAutores_->height());
-    const int buttonHeight = btnActualizacion_->height();
-    btnActualizacion_->setGeometry(0, height - buttonHeight, width, buttonHeight);
-    btnActualizacion_->raise();
-    btnBibliografia_->setGeometry(btnActualizacion_->geometry());
+    const int width = versionPanel_->width();
+    const int height = versionPanel_->height();
+    versionTab_->setGeometry(0, versionTab_->y(), width / 2, versionTab_->height());
+    const int authorsLeft = versionTab_->width() - 1;  // the tabs overlap by one pixel
+    authorsTab_->setGeometry(authorsLeft, authorsTab_->y(), width - authorsLeft, authorsTab_->height());
+    const int buttonHeight = updatesButton_->height();
+    updatesButton_->setGeometry(0, height - buttonHeight, width, buttonHeight);
+    updatesButton_->raise();
+    literatureButton_->setGeometry(updatesButton_->geometry());
     // The information panel overlaps the tab row and the bottom button by one pixel each.
-    const int infoTop = btnVersion_->height() - 1;
-    flatPanelInfo_->setGeometry(0, infoTop, width, btnActualizacion_->y() - infoTop + 1);
+    const int infoTop = versionTab_->height() - 1;
+    infoPanel_->setGeometry(0, infoTop, width, updatesButton_->y() - infoTop + 1);
     // The information panel is only ever sized here.
     layoutInfoPanel();
 }
 
 void StartupWindow::layoutInfoPanel()
 {
-    const int width = flatPanelInfo_->width();
-    const int height = flatPanelInfo_->height();
+    const int width = infoPanel_->width();
+    const int height = infoPanel_->height();
     const int gap = height / 16;
     const int halfGap = gap / 2;
-    const int rowHeight = labelVersion1_->height();
+    const int rowHeight = versionCaption_->height();
 
-    labelVersion1_->move(labelVersion1_->x(), height / 2 - rowHeight - halfGap);
-    labelTitulo1_->move(labelTitulo1_->x(), labelVersion1_->y() - rowHeight - gap);
-    labelEdicion1_->move(labelEdicion1_->x(), height / 2 + halfGap);
-    labelIdioma1_->move(labelIdioma1_->x(), labelEdicion1_->y() + rowHeight + gap);
+    versionCaption_->move(versionCaption_->x(), height / 2 - rowHeight - halfGap);
+    titleCaption_->move(titleCaption_->x(), versionCaption_->y() - rowHeight - gap);
+    editionCaption_->move(editionCaption_->x(), height / 2 + halfGap);
+    languageCaption_->move(languageCaption_->x(), editionCaption_->y() + rowHeight + gap);
 
     const int valueLeft = width / 3;
-    const std::pair<QLabel*, QLabel*> rows[] = {{labelTitulo1_, labelTitulo2_},
-                                               {labelVersion1_, labelVersion2_},
-                                               {labelEdicion1_, labelEdicion2_},
-                                               {labelIdioma1_, labelIdiomaWin2_}};
+    const std::pair<QLabel*, QLabel*> rows[] = {{titleCaption_, titleValue_},
+                                               {versionCaption_, versionValue_},
+                                               {editionCaption_, editionValue_},
+                                               {languageCaption_, languageValue_}};
     for (const auto& [caption, value] : rows) {
         value->move(valueLeft, caption->y());
         caption->move(valueLeft - caption->width() - kCaptionGap, caption->y());
     }
 
     // The credits panel covers the information panel exactly.
-    panelAutores_->setGeometry(0, flatPanelInfo_->y(), width, height);
+    creditsPanel_->setGeometry(0, infoPanel_->y(), width, height);
     for (QListWidget* list : creditsLists_) {
-        list->setGeometry(kListMargin, kListMargin, panelAutores_->width() - 2 * kListMargin,
-                          panelAutores_->height() - 2 * kListMargin);
+        list->setGeometry(kListMargin, kListMargin, creditsPanel_->width() - 2 * kListMargin,
+                          creditsPanel_->height() - 2 * kListMargin);
     }
 }
 
 bool StartupWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == panelVersion_ && event->type() == QEvent::Resize) {
+    if (watched == versionPanel_ && event->type() == QEvent::Resize) {
         layoutVersionPanel();
-    } else if (watched == imageMarca_ && event->type() == QEvent::MouseButtonDblClick) {
-        ImageMarcaDblClick();
+    } else if (watched == logoPicture_ && event->type() == QEvent::MouseButtonDblClick) {
+        onLogoDoubleClicked();
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -364,58 +364,58 @@ bool StartupWindow::eventFilter(QObject* watched, QEvent* event)
 QListWidget* StartupWindow::creditsList() const
 {
     const QString name = QString::fromLatin1(startupTextsFor(edition_).creditsListName);
-    return panelAutores_->findChild<QListWidget*>(name, Qt::FindDirectChildrenOnly);
+    return creditsPanel_->findChild<QListWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void StartupWindow::Btn_VersionClick()
+void StartupWindow::onVersionTabClicked()
 {
-    btnAutores_->setCaptionColor(kSilver);
-    btnVersion_->setCaptionColor(kGrey);
-    flatPanelInfo_->raise();
-    btnActualizacion_->raise();
+    authorsTab_->setCaptionColor(kSilver);
+    versionTab_->setCaptionColor(kGrey);
+    infoPanel_->raise();
+    updatesButton_->raise();
 }
 
-void StartupWindow::Btn_AutoresClick()
+void StartupWindow::onAuthorsTabClicked()
 {
-    btnAutores_->setCaptionColor(kGrey);
-    btnVersion_->setCaptionColor(kSilver);
+    authorsTab_->setCaptionColor(kGrey);
+    versionTab_->setCaptionColor(kSilver);
     QListWidget* list = creditsList();
     list->show();
     list->raise();
-    panelAutores_->raise();
-    btnBibliografia_->raise();
+    creditsPanel_->raise();
+    literatureButton_->raise();
 }
 
-void StartupWindow::Btn_ActualizacionClick()
+void StartupWindow::onEditionPageClicked()
 {
     const char* editionPage = startupTextsFor(edition_).editionPage;
     if (*editionPage != '\0') {
-        urlLinkInternet_ = QUrl(QString::fromUtf8(build::kMakerHomePage) + QLatin1Char('/') +
+        webPage_ = QUrl(QString::fromUtf8(build::kMakerHomePage) + QLatin1Char('/') +
                                 QString::fromUtf8(editionPage));
     }
-    opener_.open(urlLinkInternet_);
+    opener_.open(webPage_);
 }
 
-void StartupWindow::ImageMarcaDblClick()
+void StartupWindow::onLogoDoubleClicked()
 {
     const BusyPointer busy;
     opener_.open(QUrl(QString::fromUtf8(build::kMakerHomePage)));
 }
 
-void StartupWindow::FlatButton4Click()
+void StartupWindow::onCloseClicked()
 {
     close();
 }
 
 void StartupWindow::reject()
 {
-    if (flatButton4_->isHidden()) {
+    if (closeButton_->isHidden()) {
         return;
     }
     QDialog::reject();
 }
 
-void StartupWindow::Timer_InicioTimer()
+void StartupWindow::onStartupTick()
 {
     ++startupTicks_;
     if (startupTicks_ <= 1 || mainWindowCreated_ || !mainWindowFactory_) {
@@ -439,9 +439,9 @@ void StartupWindow::Timer_InicioTimer()
 
 int StartupWindow::execAbout()
 {
-    panelVersion_->show();
-    panelVersion_->raise();
-    flatButton4_->show();
+    versionPanel_->show();
+    versionPanel_->raise();
+    closeButton_->show();
     return exec();
 }
 

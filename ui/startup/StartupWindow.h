@@ -43,12 +43,12 @@ public:
     int execAbout();
 
 public slots:
-    void Timer_InicioTimer();
-    void Btn_VersionClick();
-    void Btn_AutoresClick();
-    void Btn_ActualizacionClick();
-    void ImageMarcaDblClick();
-    void FlatButton4Click();
+    void onStartupTick();
+    void onVersionTabClicked();
+    void onAuthorsTabClicked();
+    void onEditionPageClicked();
+    void onLogoDoubleClicked();
+    void onCloseClicked();
     // Escape, Alt+F4 and the close request end up here: only a window showing its close
     // button may be closed.
     void reject() override;
@@ -65,7 +65,7 @@ private:
     void buildVersionPanel();
     void buildInfoPanel();
     void buildCreditsPanel();
-    void FormCreate();
+    void setUp();
     void layoutVersionPanel();
     void layoutInfoPanel();
     QListWidget* creditsList() const;
@@ -77,32 +77,32 @@ private:
     int startupTicks_ = 0;
     bool mainWindowCreated_ = false;
     std::unique_ptr<QDialog> mainWindow_;
-    QUrl urlLinkInternet_;
+    QUrl webPage_;
 
-    QFrame* panelAbout_ = nullptr;
-    EffectLabel* labelEffect3_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QFrame* panelVersion_ = nullptr;
-    FlatButton* btnVersion_ = nullptr;
-    FlatButton* btnAutores_ = nullptr;
-    QFrame* flatPanelInfo_ = nullptr;
-    QLabel* labelTitulo1_ = nullptr;
-    QLabel* labelTitulo2_ = nullptr;
-    QLabel* labelVersion1_ = nullptr;
-    QLabel* labelVersion2_ = nullptr;
-    QLabel* labelEdicion1_ = nullptr;
-    QLabel* labelEdicion2_ = nullptr;
-    QLabel* labelIdioma1_ = nullptr;
-    QLabel* labelIdiomaWin2_ = nullptr;
-    QFrame* panelAutores_ = nullptr;
+    QFrame* backgroundPanel_ = nullptr;
+    EffectLabel* titleLabel_ = nullptr;
+    QLabel* subtitleLabel_ = nullptr;
+    QFrame* versionPanel_ = nullptr;
+    FlatButton* versionTab_ = nullptr;
+    FlatButton* authorsTab_ = nullptr;
+    QFrame* infoPanel_ = nullptr;
+    QLabel* titleCaption_ = nullptr;
+    QLabel* titleValue_ = nullptr;
+    QLabel* versionCaption_ = nullptr;
+    QLabel* versionValue_ = nullptr;
+    QLabel* editionCaption_ = nullptr;
+    QLabel* editionValue_ = nullptr;
+    QLabel* languageCaption_ = nullptr;
+    QLabel* languageValue_ = nullptr;
+    QFrame* creditsPanel_ = nullptr;
     std::vector<QListWidget*> creditsLists_;
-    FlatButton* btnActualizacion_ = nullptr;
-    FlatButton* btnBibliografia_ = nullptr;
-    QFrame* panelMarca_ = nullptr;
-    QLabel* imageMarca_ = nullptr;
-    QLabel* labelAviso_ = nullptr;
-    FlatButton* flatButton4_ = nullptr;
-    QTimer* timerInicio_ = nullptr;
+    FlatButton* updatesButton_ = nullptr;
+    FlatButton* literatureButton_ = nullptr;
+    QFrame* logoFrame_ = nullptr;
+    QLabel* logoPicture_ = nullptr;
+    QLabel* legalNoticeLabel_ = nullptr;
+    FlatButton* closeButton_ = nullptr;
+    QTimer* startupTimer_ = nullptr;
 };
 
 }  // namespace korvel

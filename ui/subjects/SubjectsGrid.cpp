@@ -16,7 +16,7 @@ namespace korvel {
 
 SubjectsGrid::SubjectsGrid(SubjectsTableModel& model, QWidget* parent) : QTableView(parent), model_(model)
 {
-    setObjectName(QStringLiteral("HyperGrid_Sujetos"));
+    setObjectName(QStringLiteral("subjectsGrid"));
     setModel(&model_);
     setItemDelegate(new SubjectsDelegate(this));
     setFont(arialFont(11, false));

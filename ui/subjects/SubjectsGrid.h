@@ -8,7 +8,7 @@ namespace korvel {
 
 class SubjectsTableModel;
 
-// HyperGrid_Sujetos: the subjects table as a grid. The table decides the selection and the
+// The subjects table as a grid. The table decides the selection and the
 // input mode; the grid passes the operator's clicks, double-clicks and keys to it and then
 // shows what it decided: whole rows in RowSelect, single cells with in-place editing of
 // the typed columns in CellEdit.

@@ -41,14 +41,14 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
                              QWidget* parent)
     : QFrame(parent), table_(table), run_(run)
 {
-    setObjectName(QStringLiteral("PanelDeportistas"));
+    setObjectName(QStringLiteral("subjectsPanel"));
     paintBackground(*this, toQColor(profile.panelColor));
 
     titleBar_ = makeTitleBar(QStringLiteral("Deportistas"), toQColor(profile.highlightColor), this);
-    clearButton_ = makeToolButton(QStringLiteral("BtnBorrarTabla"),
+    clearButton_ = makeToolButton(QStringLiteral("clearTableButton"),
                                   QStringLiteral("Borrar todos los datos de la Tabla de resultados de los sujetos"),
                                   clearTableIcon(), profile, this);
-    exportButton_ = makeToolButton(QStringLiteral("BtnExportDatos"),
+    exportButton_ = makeToolButton(QStringLiteral("exportButton"),
                                    QStringLiteral("Exportar los registros de todos los Sujetos"), exportIcon(),
                                    profile, this);
     connect(clearButton_, &QAbstractButton::clicked, this, &SubjectsPanel::clearRequested);
@@ -62,7 +62,7 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
 
     for (int row = 1; row <= table_.rowCount(); ++row) {
         auto* button = new FlatButton(this);
-        button->setObjectName(QStringLiteral("B%1").arg(row, 2, 10, QLatin1Char('0')));
+        button->setObjectName(QStringLiteral("rowStopButton%1").arg(row, 2, 10, QLatin1Char('0')));
         button->setIcon(rowButtonIcon());
         button->setIconSize(QSize(13, 13));
         button->setFaceColors(kSilver, kSilver, kSilver.darker(115));
@@ -77,9 +77,9 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
     connect(model_, &SubjectsTableModel::stopButtonChanged, this, &SubjectsPanel::showStopButton);
 
     popup_ = new QMenu(this);
-    popup_->setObjectName(QStringLiteral("PopupMenu_HG"));
+    popup_->setObjectName(QStringLiteral("subjectsPopup"));
     reactivate_ = popup_->addAction(reactivateIcon(), QStringLiteral("Volver a activar..."));
-    reactivate_->setObjectName(QStringLiteral("Volveraactivar1"));
+    reactivate_->setObjectName(QStringLiteral("reactivateAction"));
     connect(popup_, &QMenu::aboutToShow, this, &SubjectsPanel::preparePopup);
     connect(reactivate_, &QAction::triggered, this, &SubjectsPanel::reactivateSelectedRow);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);

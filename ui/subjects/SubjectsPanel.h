@@ -18,7 +18,7 @@ class SubjectsTable;
 class SubjectsTableModel;
 class TestRun;
 
-// PanelDeportistas: the "Deportistas" title bar with the export and clear buttons, the
+// The "Deportistas" title bar with the export and clear buttons, the
 // subjects grid, the row stop buttons beside it and the grid's popup menu. The commands
 // themselves belong to the main window, which connects to the signals.
 class SubjectsPanel : public QFrame {
