@@ -6,8 +6,9 @@
 
 namespace korvel {
 
-// The run's millisecond clock on Qt's monotonic timer; shared by the run and the sound
-// stream so that beep due times and stream positions are on one time base.
+// The run's millisecond clock, on Qt's monotonic timer.
+// Shared by the run and the sound stream so that beep due times and stream positions are on one
+// time base.
 class ElapsedMillisecondClock : public MillisecondClock {
 public:
     ElapsedMillisecondClock();

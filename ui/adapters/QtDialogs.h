@@ -7,8 +7,9 @@
 
 namespace korvel {
 
-// The program's message boxes, save dialog and alert sound on Qt. Each box is modal over the
-// window given, so that it stays in front of a window that stays on top.
+// The program's message boxes, save dialog and alert sound, on Qt.
+// Each box is modal over the window given, so that it stays in front of a window that stays on
+// top.
 class QtDialogs : public ResultsDialogs {
 public:
     void setParentWindow(QWidget* window) { window_ = window; }

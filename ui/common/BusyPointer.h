@@ -5,8 +5,8 @@
 
 namespace korvel {
 
-// Shows the busy mouse pointer for as long as it lives, so the normal pointer comes back also
-// when the work in between throws.
+// Shows the busy mouse pointer for as long as it lives.
+// The normal pointer comes back also when the work in between throws.
 class BusyPointer {
 public:
     BusyPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }

@@ -5,8 +5,9 @@
 
 namespace korvel {
 
-// A caption drawn with a relief: raised (light above-left, dark below-right), sunken (the
-// other way round) or with a plain drop shadow.
+// A caption drawn with a relief, for the titles of the start-up window and the start panel.
+// Raised (light above-left, dark below-right), sunken (the other way round) or with a plain drop
+// shadow.
 class EffectLabel : public QWidget {
     Q_OBJECT
 

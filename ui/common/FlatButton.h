@@ -5,9 +5,10 @@
 
 namespace korvel {
 
-// A flat push button: a plain face that changes colour under the pointer and while pressed,
-// a one-pixel border, and an icon left of the caption, the pair centred. The icon shows its
-// greyed image while the button is disabled.
+// A flat push button, as on the command bar, the start panel and the start-up window.
+// A plain face that changes colour under the pointer and while pressed, a one-pixel border, and an
+// icon left of the caption, the pair centred. The icon shows its greyed image while the button is
+// disabled.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
 

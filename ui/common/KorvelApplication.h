@@ -4,8 +4,9 @@
 
 namespace korvel {
 
-// The application object: an error thrown out of any event handler is shown in the standard
-// error box and the event loop goes on, instead of ending the program.
+// The application object, which keeps the program going after an error in an event handler.
+// Such an error is shown in the standard error box and the event loop goes on, instead of ending
+// the program.
 class KorvelApplication : public QApplication {
     Q_OBJECT
 

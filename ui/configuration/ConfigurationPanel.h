@@ -16,9 +16,9 @@ class FlatRadioButton;
 class PeriodField;
 class PickList;
 
-// "Configurar medición": the test mode, the initial period (also proposed from
-// the players' sex and category) with its speed, and the warm-up option. Choosing a mode
-// prepares a new test; the engine reads the panel when a test starts.
+// "Configurar medición": where the operator chooses the test mode, initial period and warm-up.
+// The initial period is also proposed from the players' sex and category, and shown with its
+// speed. Choosing a mode prepares a new test; the engine reads the panel when a test starts.
 class ConfigurationPanel : public QFrame, public RunConfiguration {
     Q_OBJECT
 

@@ -5,8 +5,9 @@
 
 namespace korvel {
 
-// A flat option button: a round mark with a plain border, a coloured dot when selected and a
-// coloured fill while pressed, and a caption whose colour the owner sets.
+// A flat option button, for the two test modes of the configuration panel.
+// A round mark with a plain border, a coloured dot when selected and a coloured fill while
+// pressed, and a caption whose colour the owner sets.
 class FlatRadioButton : public QAbstractButton {
     Q_OBJECT
 

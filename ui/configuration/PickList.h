@@ -4,8 +4,9 @@
 
 namespace korvel {
 
-// A drop-down list that changes only by picking from it or with the arrow keys: typed
-// characters, which would otherwise jump to a matching item, are dropped.
+// A drop-down list of the configuration panel that changes only by picking from it.
+// Picking or the arrow keys change it; typed characters, which would otherwise jump to a matching
+// item, are dropped.
 class PickList : public QComboBox {
     Q_OBJECT
 

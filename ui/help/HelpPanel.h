@@ -14,9 +14,8 @@ namespace korvel {
 
 class FlatButton;
 
-// The help panel: a white sheet laid over the whole main window with the
-// diagram of the edition's circuit on the left and the text that explains the test on the
-// right. "Ayuda" opens it; " Cerrar ventana" hides it again.
+// The help sheet that "Ayuda" lays over the whole main window and " Cerrar ventana" hides.
+// The diagram of the edition's circuit on the left, the text that explains the test on the right.
 class HelpPanel : public QFrame {
     Q_OBJECT
 

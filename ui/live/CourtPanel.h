@@ -11,8 +11,9 @@ namespace korvel {
 class ConeMarker;
 class CourtPicture;
 
-// The court diagram of one court kind: its pictures stacked, only the top one seen, and
-// above them the cone markers and the rest marker over the start cone.
+// The court diagram of the live display, for one court kind.
+// Its pictures stacked, only the top one seen, and above them the cone markers and the rest marker
+// over the start cone.
 class CourtPanel : public QFrame {
     Q_OBJECT
 

@@ -23,9 +23,9 @@ struct LivePanels {
     CourtPanel* court;    // the edition's court panel
 };
 
-// The display of a running test: counters, phase banner, gauge, running and resting marks,
-// lap counter and court diagram. Each RunView call reads the run and changes only these
-// widgets; the main window's own part (configuration panel, command bar) is not done here.
+// What the operator watches while a test runs: counters, phase, gauge, marks, lap and court.
+// Each RunView call reads the run and changes only these widgets; the main window's own part
+// (configuration panel, command bar) is not done here.
 class LiveDisplay : public RunView {
 public:
     // The marks' design height; the speed panel is made this plus 4 high.

@@ -13,8 +13,9 @@ struct GaugeColors {
     QColor end;
 };
 
-// A horizontal gauge on a light grey ground: a bar shaded through three colours up to the
-// position, and over it the text prefix + position + suffix ("Estación Nº: 12", "17 seg.").
+// The gauge of the phase panel, counting stations in effort and seconds in recovery.
+// A bar on a light grey ground, shaded through three colours up to the position, and over it the
+// text prefix + position + suffix ("Estación Nº: 12", "17 seg.").
 class ProgressGauge : public QWidget {
     Q_OBJECT
 

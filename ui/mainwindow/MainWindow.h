@@ -25,9 +25,8 @@ class SubjectsPanel;
 class TestRun;
 class WindowRunView;
 
-// The main window: the command bar, the configuration panel or the live
-// counters above the subjects table, and the court diagram, dressed for the edition. It owns
-// the run and the results and holds no test logic of its own.
+// The window a test is run from: command bar, configuration, live display, subjects table and court.
+// Dressed for the edition. It owns the run and the results and holds no test logic of its own.
 class MainWindow : public QDialog {
     Q_OBJECT
 

@@ -16,8 +16,8 @@ namespace korvel {
 
 class DesktopOpener;
 
-// Builds the main window on the program's real clocks, sound output, dialogs and files, and
-// keeps them for as long as the program runs. Make it after the application object.
+// Builds the main window on the program's real clocks, sound output, dialogs and files.
+// It keeps them for as long as the program runs. Make it after the application object.
 class MainWindowFactory {
 public:
     MainWindowFactory(SportEdition edition, DesktopOpener& opener);

@@ -19,7 +19,7 @@ constexpr int kMarkMargin = 4;
 constexpr int kPanelGap = 5;
 constexpr QRect kPeriodTablesPanel(761, -52, 358, 267);
 
-// Delphi-style bottom: the first row below the rectangle.
+// The first row below the rectangle; QRect::bottom() is the last row inside it.
 int bottomOf(const QRect& r)
 {
     return r.y() + r.height();

@@ -7,8 +7,8 @@
 
 namespace korvel {
 
-// Places of the main window's parts in client coordinates, worked out from the client size
-// and the parts' design sizes.
+// Places of the main window's parts in client coordinates.
+// Worked out from the client size and the parts' design sizes.
 struct MainWindowLayout {
     static constexpr int kCommandCount = 6;
 

@@ -7,8 +7,9 @@ namespace korvel {
 class CommandBar;
 class ConfigurationPanel;
 
-// The run's display as the main window sees it: the live display shows the run, and the
-// window itself swaps the configuration panel and sets which commands are available.
+// The run's display as the main window sees it.
+// The live display shows the run, and the window itself swaps the configuration panel and sets
+// which commands are available.
 class WindowRunView : public RunView {
 public:
     WindowRunView(RunView& live, CommandBar& commands, ConfigurationPanel& configuration);

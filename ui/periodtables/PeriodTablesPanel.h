@@ -11,9 +11,10 @@ class QListWidget;
 
 namespace korvel {
 
-// The five editions' period tables and the working table of the edition in
-// force, each an editable list of intervals in milliseconds. Only an edit of the working
-// table matters: it paces the running test from the next tick.
+// The period tables, editable; shown and hidden by a double-click on the window's background.
+// The five editions' tables and the working table of the edition in force, each a list of
+// intervals in milliseconds. Only an edit of the working table matters: it paces the running test
+// from the next tick.
 class PeriodTablesPanel : public QFrame {
     Q_OBJECT
 

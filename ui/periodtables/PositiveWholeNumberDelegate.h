@@ -4,8 +4,8 @@
 
 namespace korvel {
 
-// Edits a list entry that must stay a whole positive number of milliseconds: the editor
-// refuses anything else, and an entry left empty or at zero is not written back.
+// Edits an entry of a period table, which must stay a whole positive number of milliseconds.
+// The editor refuses anything else, and an entry left empty or at zero is not written back.
 class PositiveWholeNumberDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -5,9 +5,9 @@
 
 namespace korvel {
 
-// The run asks for its warning on every tick of the warning second; the coach should hear
-// one alert, not a buzz. Requests that follow each other closely belong to one warning; a
-// request after a quiet gap starts the next.
+// Makes one alert of the run's warning requests, which come on every tick of the warning second.
+// The coach should hear one alert, not a buzz. Requests that follow each other closely belong to
+// one warning; a request after a quiet gap starts the next.
 class AlertGate {
 public:
     static constexpr std::uint32_t kQuietGapMs = 1000;

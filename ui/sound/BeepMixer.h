@@ -8,9 +8,9 @@
 
 namespace korvel {
 
-// Renders the station beeps and the alert into a stream of 16-bit samples. Positions are
-// frame numbers of the stream; the caller renders consecutive blocks and may jump over
-// frames it can no longer play.
+// Renders the station beeps and the alert into a stream of 16-bit samples.
+// Positions are frame numbers of the stream; the caller renders consecutive blocks and may jump
+// over frames it can no longer play.
 class BeepMixer {
 public:
     BeepMixer(std::vector<std::int16_t> beep, std::vector<std::int16_t> alert);

@@ -13,12 +13,12 @@
 
 namespace korvel {
 
-// One continuous output stream that places every sound at its time on the run's millisecond
-// clock plus one constant latency, counting time in frames of a timeline tied to the clock.
-// The device takes what it has room for. When its playing position falls behind the clock
-// (it ran dry after a stall, or stalled itself), the stream jumps over the frames that could
-// only be played late; when it gets ahead, the stream waits in silence. Either way the
-// latency comes back to what it was, and stays there while the device plays steadily.
+// One continuous output stream that places every sound at its time on the run's clock.
+// Each sound is played at its time plus one constant latency, counting time in frames of a
+// timeline tied to the clock. The device takes what it has room for. When its playing position
+// falls behind the clock (it ran dry after a stall, or stalled itself), the stream jumps over the
+// frames that could only be played late; when it gets ahead, the stream waits in silence. Either
+// way the latency comes back to what it was, and stays there while the device plays steadily.
 class BeepStream {
 public:
     BeepStream(BeepMixer mixer, StreamTiming timing);

@@ -4,8 +4,8 @@
 
 namespace korvel {
 
-// Turns readings of the wrapping 32-bit millisecond clock into 64-bit milliseconds that
-// never wrap, so stream positions computed from them stay monotonic over any run.
+// Turns readings of the wrapping 32-bit millisecond clock into 64-bit milliseconds.
+// These never wrap, so stream positions computed from them stay monotonic over any run.
 class ClockUnwrapper {
 public:
     // A fresh clock reading; readings must come in order, less than 2^31 ms apart.

@@ -6,10 +6,10 @@
 
 namespace korvel {
 
-// Tells when a newly opened device really plays. Some report progress before they play
-// (PulseAudio takes a first block at once, then nothing for a second or more), so the
-// reported position must advance at the clock's pace, in both halves of a window, before
-// the stream ties its timeline to it.
+// Tells when a newly opened sound device really plays.
+// Some report progress before they play (PulseAudio takes a first block at once, then nothing for
+// a second or more), so the reported position must advance at the clock's pace, in both halves of
+// a window, before the stream ties its timeline to it.
 class DeviceStartWatch {
 public:
     DeviceStartWatch(int sampleRate, int windowMs);

@@ -8,10 +8,10 @@
 namespace korvel {
 
 // Watches how far the device's reported position lags the clock (behind > 0, ahead < 0).
-// The report wobbles, so only a lag beyond the tolerance on the same side for a whole
-// persistence time counts, and then only by the smallest amount it showed lately, so that
-// a correction never overshoots because of a passing wobble. A lag of more than twice the
-// tolerance needs to last only briefly.
+// The report wobbles, so only a lag beyond the tolerance on the same side for a whole persistence
+// time counts, and then only by the smallest amount it showed lately, so that a correction never
+// overshoots because of a passing wobble. A lag of more than twice the tolerance needs to last
+// only briefly.
 class LagWatch {
 public:
     LagWatch(std::int64_t toleranceFrames, int persistenceMs);

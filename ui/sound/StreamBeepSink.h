@@ -20,10 +20,10 @@ namespace korvel {
 
 class MillisecondClock;
 
-// Plays the run's sounds through one continuous push-mode stream on the default output,
-// opened at construction and kept open, fed every few milliseconds from a precise timer.
-// Each station beep sounds at its due time plus one constant latency; the warning alert
-// sounds once per warning. Without an output, or while one has failed, beeps are silent and
+// Plays the run's beeps and alert through one continuous stream on the default output.
+// The push-mode stream is opened at construction and kept open, fed every few milliseconds from a
+// precise timer. Each station beep sounds at its due time plus one constant latency; the warning
+// alert sounds once per warning. Without an output, or while one has failed, beeps are silent and
 // the alert falls back to the system's; the stream reopens when an output is back.
 class StreamBeepSink : public QObject, public BeepSink {
     Q_OBJECT

@@ -11,8 +11,8 @@ namespace korvel {
 class EffectLabel;
 class FlatButton;
 
-// Covers the main window until "&Empezar..." with the edition's picture, title
-// and subtitle and the buttons "Acerca de..." and "&Empezar...".
+// The cover of the main window until "&Empezar...": the edition's picture, title and subtitle.
+// Below them the buttons "Acerca de..." and "&Empezar...".
 class StartPanel : public QFrame {
     Q_OBJECT
 

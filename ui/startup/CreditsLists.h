@@ -6,8 +6,9 @@
 
 namespace korvel {
 
-// One credits list of the start-up window: section headings ending in a colon, each followed
-// by its entries, an empty line between sections.
+// One credits list of the start-up window's "Autores" tab.
+// Section headings ending in a colon, each followed by its entries, an empty line between
+// sections.
 struct CreditsList {
     QString objectName;
     QStringList lines;

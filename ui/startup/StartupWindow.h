@@ -21,10 +21,11 @@ class DesktopOpener;
 class EffectLabel;
 class FlatButton;
 
-// The start-up window: title, version panel with its "Versión" and "Autores" tabs, web
-// buttons, the maker's logo and the legal notice. It owns the build's edition; on the second
-// tick of its one-second timer it hides itself and runs the main window modally. Built again
-// without a main window, with its close button shown, it is the about window.
+// The window shown at start-up, which then runs the main window; built again, the about window.
+// Title, version panel with its "Versión" and "Autores" tabs, web buttons, the maker's logo and
+// the legal notice. It owns the build's edition; on the second tick of its one-second timer it
+// hides itself and runs the main window modally. Built without a main window, with its close
+// button shown, it is the about window.
 class StartupWindow : public QDialog {
     Q_OBJECT
 

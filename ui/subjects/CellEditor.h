@@ -6,9 +6,9 @@
 
 namespace korvel {
 
-// The in-place editor of a Name or Code cell. A refused character typed is dropped; text
-// arriving any other way (pasted, dropped) keeps only what the table would keep, so the
-// operator sees while typing exactly what the cell will hold.
+// The in-place editor of a Name or Code cell of the subjects grid.
+// A refused character typed is dropped; text arriving any other way (pasted, dropped) keeps only
+// what the table would keep, so the operator sees while typing exactly what the cell will hold.
 class CellEditor : public QLineEdit {
     Q_OBJECT
 

@@ -8,10 +8,10 @@ namespace korvel {
 
 class SubjectsTableModel;
 
-// The subjects table as a grid. The table decides the selection and the
-// input mode; the grid passes the operator's clicks, double-clicks and keys to it and then
-// shows what it decided: whole rows in RowSelect, single cells with in-place editing of
-// the typed columns in CellEdit.
+// The subjects table as a grid, where the operator types the players' names and codes.
+// The table decides the selection and the input mode; the grid passes the operator's clicks,
+// double-clicks and keys to it and then shows what it decided: whole rows in RowSelect, single
+// cells with in-place editing of the typed columns in CellEdit.
 class SubjectsGrid : public QTableView {
     Q_OBJECT
 

@@ -6,8 +6,9 @@
 
 namespace korvel {
 
-// Where the parts of the subjects panel go, worked out from the panel's size, the number of
-// data rows and whether the VO2max column is there. Rectangles are in panel coordinates.
+// Where the parts of the subjects panel go.
+// Worked out from the panel's size, the number of data rows and whether the VO2max column is
+// there. Rectangles are in panel coordinates.
 struct SubjectsLayout {
     QRect titleBar;                 // "Deportistas", from the left edge one pixel into the clear button
     QRect clearButton;              // left of the export button, overlapping it by one pixel

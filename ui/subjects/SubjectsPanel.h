@@ -18,9 +18,9 @@ class SubjectsTable;
 class SubjectsTableModel;
 class TestRun;
 
-// The "Deportistas" title bar with the export and clear buttons, the
-// subjects grid, the row stop buttons beside it and the grid's popup menu. The commands
-// themselves belong to the main window, which connects to the signals.
+// The players of a test: the "Deportistas" title bar, the subjects grid and each row's stop button.
+// Also the export and clear buttons and the grid's popup menu. The commands themselves belong to
+// the main window, which connects to the signals.
 class SubjectsPanel : public QFrame {
     Q_OBJECT
 

@@ -9,9 +9,10 @@ namespace korvel {
 
 class SubjectsTable;
 
-// The subjects table seen by Qt's item views: one item row per data row (row r of the table
-// is item row r - 1), the captions in the horizontal header. The table stays the owner of
-// every value; edits go through its one editing path, and its changes come back here.
+// The subjects table seen by Qt's item views.
+// One item row per data row (row r of the table is item row r - 1), the captions in the horizontal
+// header. The table stays the owner of every value; edits go through its one editing path, and its
+// changes come back here.
 class SubjectsTableModel : public QAbstractTableModel, private SubjectsTableListener {
     Q_OBJECT
 
