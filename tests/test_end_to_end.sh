@@ -86,9 +86,9 @@ main="$(session_window "$KORVEL_MAIN_CAPTION" 60)"
 step "main-window"
 
 session_click "$main" "${KORVEL_BEGIN_BUTTON[@]}"
-step "empezar"
+step "begin"
 session_click "$main" "${KORVEL_EFFORT_TEST_OPTION[@]}"
-step "test-de-esfuerzo"
+step "effort-test"
 session_click "$main" "${KORVEL_WARM_UP_BOX[@]}"
 step "no-warm-up"
 
@@ -99,13 +99,13 @@ onset_count() { session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l; }
 two_beeps_heard() { [ "$(onset_count)" -ge 2 ]; }
 
 session_click "$main" "${KORVEL_START_BUTTON[@]}"
-step "iniciar"
+step "start"
 session_poll 30 two_beeps_heard || fail "the start beep and the first station beep were not both heard"
 step "first-station-beep"
 session_click "$main" "$KORVEL_ROW_BUTTON_X" "$(korvel_row_y 2)"
 step "row-2-stopped"
 session_click "$main" "${KORVEL_STOP_BUTTON[@]}"
-step "fin"
+step "stop"
 
 session_click "$main" "${KORVEL_EXPORT_BUTTON[@]}"
 dialog="$(session_window "$KORVEL_SAVE_CAPTION" 30)"

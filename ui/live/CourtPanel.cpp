@@ -33,7 +33,7 @@ CourtPanel::CourtPanel(Court court, QWidget* parent) : QFrame(parent)
     const bool conesShown = court == Court::FutSal;
     for (int i = 0; i < korvel::coneCount(court); ++i) {
         auto* cone = new ConeMarker(kConeOutline, toQColor(kResetCone), this);
-        cone->setObjectName(QStringLiteral("Cone%1").arg(i + 1));
+        cone->setObjectName(QStringLiteral("coneMarker%1").arg(i + 1));
         cone->setGeometry(coneRect(court, i));
         cone->setFill(toQColor(kResetCone), false);
         cone->setVisible(conesShown);
