@@ -7,7 +7,7 @@ namespace korvel {
 
 // A flat push button: a plain face that changes colour under the pointer and while pressed,
 // a one-pixel border, and an icon left of the caption, the pair centred. The icon shows its
-// greyed image while the button is disabled.
+// greyed image while the button is disabled; the caption then takes a readable shade of the face.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
 
