@@ -4,6 +4,7 @@
 #include "KorvelApplication.h"
 #include "MainWindowFactory.h"
 #include "QtDesktopOpener.h"
+#include "SpanishTranslations.h"
 #include "StartupWindow.h"
 
 #include <QMessageBox>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     try {
         korvel::ApplicationTitle::set(QStringLiteral("KORVEL"));
         korvel::installFontSubstitutes();
+        korvel::installSpanishTranslations(app);
         korvel::QtDesktopOpener opener;
         korvel::MainWindowFactory mainWindow(korvel::build::kEdition, opener);
         korvel::StartupWindow startup(opener, [&mainWindow] { return mainWindow.make(); });

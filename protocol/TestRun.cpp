@@ -94,6 +94,9 @@ void TestRun::newTest()
     beepCount_ = 0;
     completedPeriods_ = 0;
     updateProgress();
+    // The speed box shows the period the next test starts from, not the last one run.
+    currentPeriod_ = ports_.configuration.initialPeriod();
+    showSpeedLabel();
     phase_ = RunPhase::Idle;
     ports_.view.showReset(*this);
     ports_.subjects.confirmUnsavedResults();

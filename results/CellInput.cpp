@@ -1,5 +1,6 @@
 #include "CellInput.h"
 
+#include "CanonicalComposition.h"
 #include "Utf8.h"
 #include "Windows1252.h"
 
@@ -29,12 +30,23 @@ std::string cellInput(SubjectColumn column, std::string_view text)
     std::string kept;
     int characters = 0;
     while (!text.empty() && characters < inputLimit(column)) {
-        const Utf8Char c = firstUtf8Char(text);
-        if (!isControl(c.codePoint) && acceptsTypedCharacter(column, c.codePoint)) {
-            kept.append(text.substr(0, c.length));
+        const Utf8Char first = firstUtf8Char(text);
+        text.remove_prefix(first.length);
+        // Composed before it is judged: an accent carried as a combining mark is kept.
+        char32_t character = canonicalCharacter(first.codePoint);
+        while (!text.empty()) {
+            const Utf8Char mark = firstUtf8Char(text);
+            const char32_t composed = composedLetter(character, mark.codePoint);
+            if (composed == 0) {
+                break;
+            }
+            character = composed;
+            text.remove_prefix(mark.length);
+        }
+        if (!isControl(character) && acceptsTypedCharacter(column, character)) {
+            appendUtf8(kept, character);
             ++characters;
         }
-        text.remove_prefix(c.length);
     }
     return kept;
 }

@@ -14,9 +14,9 @@ namespace korvel {
 bool acceptsTypedCharacter(SubjectColumn column, char32_t typed);
 
 // What a typed column keeps of a text, however the text arrives (typed, pasted or set by
-// the program): the characters refused above and control characters are dropped, and the
-// rest is cut at the column's limit, counted in characters. Other columns keep the text
-// as it is.
+// the program): letters carried with combining accents are composed, then the characters
+// refused above and control characters are dropped, and only then is the rest cut at the
+// column's limit, counted in characters. Other columns keep the text as it is.
 std::string cellInput(SubjectColumn column, std::string_view text);
 
 }  // namespace korvel

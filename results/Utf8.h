@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace korvel {
@@ -17,5 +18,8 @@ struct Utf8Char {
 // Decodes the character at the start of text (which must not be empty). Overlong forms,
 // surrogates and values past U+10FFFF are malformed; a malformed start byte takes one byte.
 Utf8Char firstUtf8Char(std::string_view text);
+
+// Appends a character (a valid code point) to a UTF-8 text.
+void appendUtf8(std::string& text, char32_t codePoint);
 
 }  // namespace korvel

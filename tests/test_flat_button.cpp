@@ -1,4 +1,7 @@
+#include "CaptionContrast.h"
+#include "EditionProfile.h"
 #include "FlatButton.h"
+#include "StoredColors.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -73,6 +76,44 @@ TEST_F(FlatButtonTest, DisabledIconIsGreyed)
     const QColor disabled = centreOf();
     EXPECT_EQ(enabled, QColor(Qt::red));
     EXPECT_EQ(disabled.red(), disabled.green()) << "a disabled icon has no colour";
+}
+
+TEST(CaptionContrast, MeasuresAsTheGuidelinesDo)
+{
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(contrastRatio(Qt::white, Qt::white), 1.0, 0.001);
+    // The grey that disabled captions once had, on the basketball edition's command face.
+    EXPECT_NEAR(contrastRatio(QColor(196, 196, 196), QColor(237, 184, 44)), 1.05, 0.01);
+}
+
+// A disabled command of every edition, drawn: its caption stands out from the face.
+TEST(FlatButton, DisabledCaptionStaysReadableOnEveryEditionsFace)
+{
+    for (const SportEdition edition : {SportEdition::Probst, SportEdition::Futbol, SportEdition::Basket,
+                                       SportEdition::FutSal, SportEdition::Voley}) {
+        const EditionProfile& profile = profileFor(edition);
+        const QColor face = toQColor(profile.panelColor);
+        FlatButton button;
+        button.setFaceColors(face, toQColor(profile.highlightColor), toQColor(profile.backColor));
+        button.setCaptionColor(Qt::white);
+        QFont caption(QStringLiteral("Arial"));
+        caption.setPixelSize(15);
+        caption.setBold(true);
+        button.setFont(caption);
+        button.setText(QStringLiteral("Nuevo Test"));
+        button.resize(120, 40);
+        button.setEnabled(false);
+
+        // Inside the border, the caption's strongest pixel against the face.
+        const QImage shot = button.grab().toImage();
+        double strongest = 1.0;
+        for (int y = 2; y < shot.height() - 2; ++y) {
+            for (int x = 2; x < shot.width() - 2; ++x) {
+                strongest = std::max(strongest, contrastRatio(shot.pixelColor(x, y), face));
+            }
+        }
+        EXPECT_GE(strongest, 3.0) << profile.editionTitle << " face " << face.name().toStdString();
+    }
 }
 
 }  // namespace

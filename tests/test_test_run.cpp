@@ -390,6 +390,7 @@ TEST_F(TestRunTest, NewTestResetsTheRunAndAsksAboutUnsavedResultsLast)
     run.stop();
     fakes.subjects.calls.clear();
     fakes.view.calls.clear();
+    fakes.configuration.period = 28;
 
     run.newTest();
     EXPECT_EQ(run.phase(), RunPhase::Idle);
@@ -398,7 +399,9 @@ TEST_F(TestRunTest, NewTestResetsTheRunAndAsksAboutUnsavedResultsLast)
     EXPECT_EQ(run.completedPeriods(), 0);
     EXPECT_EQ(run.highlightedCone(), 0);
     EXPECT_EQ(run.distance(), 0.0);
-    EXPECT_EQ(run.currentPeriod(), 2) << "kept until the next start or preview";
+    EXPECT_EQ(run.currentPeriod(), 28) << "the period in the field, not the last one run";
+    EXPECT_EQ(run.speedText(), "20,4");
+    EXPECT_EQ(run.initialSpeedText(), "4,2") << "the export still names the speed the test started at";
     EXPECT_EQ(fakes.subjects.calls, std::vector<std::string>{"confirmUnsavedResults"});
     EXPECT_EQ(fakes.view.calls.back().name, "showReset");
 }

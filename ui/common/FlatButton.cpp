@@ -1,5 +1,7 @@
 #include "FlatButton.h"
 
+#include "CaptionContrast.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -92,7 +94,7 @@ void FlatButton::paintEvent(QPaintEvent*)
         icon().paint(&painter, iconRect, Qt::AlignCenter, mode);
         x += iconWidth + spacing;
     }
-    painter.setPen(isEnabled() ? caption_ : caption_.darker(130));
+    painter.setPen(isEnabled() ? caption_ : disabledCaptionColor(currentFaceColor()));
     const QRect textRect(x + shift, shift, textWidth + 2, height());
     style()->drawItemText(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                           palette(), true, text());

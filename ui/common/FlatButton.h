@@ -8,7 +8,7 @@ namespace korvel {
 // A flat push button, as on the command bar, the start panel and the start-up window.
 // A plain face that changes colour under the pointer and while pressed, a one-pixel border, and an
 // icon left of the caption, the pair centred. The icon shows its greyed image while the button is
-// disabled.
+// disabled; the caption then takes a readable shade of the face.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
 

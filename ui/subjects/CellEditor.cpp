@@ -17,7 +17,8 @@ QString accepted(SubjectColumn column, const QString& text)
 
 CellEditor::CellEditor(SubjectColumn column, QWidget* parent) : QLineEdit(parent), column_(column)
 {
-    setMaxLength(inputLimit(column));
+    // No maximum length of QLineEdit's own: it would cut a paste before the refused
+    // characters are dropped. The column's limit is kept by keepAccepted and keyPressEvent.
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     connect(this, &QLineEdit::textEdited, this, &CellEditor::keepAccepted);
@@ -30,6 +31,13 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
+    }
+    // A letter typed into a full cell is refused, as it would be at a maximum length, rather
+    // than pushing the last letter out.
+    const bool insertsText = !event->text().isEmpty() && event->text().at(0).isPrint();
+    if (insertsText && text().size() - selectedText().size() >= inputLimit(column_)) {
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
