@@ -129,9 +129,10 @@ private:
     std::vector<std::uint32_t> dueMs_;
 };
 
-// Places a recording's first frame on the run's clock by watching the file grow: frames that are
-// in the file by a moment were sounding no later than then, so the earliest such bound is the
-// closest. It errs towards late, by the few milliseconds the recorder takes to write.
+// Places a recording's first frame on the run's clock by watching the file grow: frames in the
+// file by a moment had sounded by then, so the earliest such bound is the closest. A null sink
+// renders a block at a time, so the placement may be off by up to one block (tens of
+// milliseconds), far less than the bounds on the delay.
 class RecordingOrigin {
 public:
     explicit RecordingOrigin(const QString& path) : path_(path.toStdString()) {}
@@ -361,7 +362,7 @@ int analyse(const QCommandLineParser& args)
     printRow("shortest due time to sound (ms)", stream, naive, delay(&TimingReport::minDelayMs));
     printRow("longest due time to sound (ms)", stream, naive, delay(&TimingReport::maxDelayMs));
 
-    // Sound can only follow its due time; the measured delay errs towards late, never early.
+    // A beep heard before it is due, or long after, is wrong however even its intervals are.
     const double limit = args.value("max-interval-ms").toDouble();
     const double delayLimit = args.value("max-delay-ms").toDouble();
     const bool good = stream->heard == stream->expected && stream->unexpected == 0
