@@ -14,6 +14,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr std::int64_t kQueueFrames = 4410;  // a 100 ms device buffer
 constexpr std::int16_t kAlertLevel = 50;
+// A beep sounds this long after its due time: the device's 100 ms queue, the 60 ms margin for
+// the wobble of its reported position and the 200 ms a beep may be reported late.
+constexpr double kPlacementMs = 360.0;
 
 // A sound card on the same time base as the clock: it holds kQueueFrames, starts playing
 // some time after it is opened, takes frames in blocks, plays one frame every 1/44100 s,
@@ -95,8 +98,6 @@ protected:
         return static_cast<double>(onset) * 1000.0 / kRate - static_cast<double>(dueMs);
     }
 
-    double placementMs() const { return static_cast<double>(stream_.placementFrames()) * 1000.0 / kRate; }
-
     std::uint32_t now() const { return clockStartMs_ + static_cast<std::uint32_t>(elapsedMs_); }
 
     void turn() { device_.write(stream_.feed(now(), device_.freeFrames(), device_.streamFramesPlayed())); }
@@ -166,7 +167,7 @@ TEST_F(BeepStreamTest, LatencyIsThePlacement)
     beepAt(1000, 10);
     advance(1000);
     ASSERT_EQ(onsets().size(), 1u);
-    EXPECT_NEAR(latencyMs(onsets()[0], 990), placementMs(), 1.0);
+    EXPECT_NEAR(latencyMs(onsets()[0], 990), kPlacementMs, 1.0);
 }
 
 TEST_F(BeepStreamTest, NewBeepCutsOffTheOneSounding)
@@ -278,7 +279,7 @@ TEST_F(SlowStartingDeviceTest, ClockIsTiedOnlyOnceTheDevicePlays)
     beepAt(2500, 10);
     advance(1000);
     ASSERT_EQ(onsets().size(), 1u);
-    EXPECT_NEAR(latencyMs(onsets()[0], 2490), placementMs(), 1.0);
+    EXPECT_NEAR(latencyMs(onsets()[0], 2490), kPlacementMs, 1.0);
     EXPECT_EQ(stream_.skippedFrames(), 0);
 }
 

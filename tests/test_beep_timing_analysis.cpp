@@ -1,4 +1,5 @@
 #include "BeepOnsets.h"
+#include "ExpectedSchedule.h"
 #include "TimingReport.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ TEST(TimingReport, FindsTheLatencyMissingAndStraySoundsAndIntervalErrors)
     EXPECT_DOUBLE_EQ(report.maxIntervalErrorMs, 0.75);
     EXPECT_DOUBLE_EQ(report.p99IntervalErrorMs, 0.75);
     EXPECT_DOUBLE_EQ(report.driftMs, 0.0);
+    EXPECT_DOUBLE_EQ(report.minDelayMs, 1234.5);
+    EXPECT_DOUBLE_EQ(report.maxDelayMs, 1235.25);
 }
 
 TEST(TimingReport, DriftIsFirstToLastHeard)
@@ -55,6 +58,15 @@ TEST(TimingReport, DriftIsFirstToLastHeard)
     EXPECT_EQ(report.heard, 4);
     EXPECT_DOUBLE_EQ(report.maxIntervalErrorMs, 0.5);
     EXPECT_DOUBLE_EQ(report.driftMs, 1.5);
+}
+
+TEST(ExpectedSchedule, PeriodsAtTheirIntervalsWithARecoveryBetween)
+{
+    // The measurement's short run: 8 beeps at 600 ms, a 4 s recovery, 8 beeps at 550 ms.
+    EXPECT_EQ(expectedSchedule({600, 550}, 8, 4000, 18),
+              (std::vector<double>{0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4800,
+                                   8800, 9350, 9900, 10450, 11000, 11550, 12100, 12650, 13200}));
+    EXPECT_EQ(expectedSchedule({600, 550}, 8, 4000, 3), (std::vector<double>{0, 600, 1200}));
 }
 
 TEST(TimingReport, NothingHeard)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program driven as a coach uses it, on a private display and sound server: three
 # players typed in, an effort test from period 1 without warm-up, the second player stopped
-# after the first station beep, the test ended and the table exported through the save dialog
-# with the proposed name. Checks the export file byte for byte where its values are known, and
-# the interval between the start beep and the first station beep in the recorded sound.
+# after the first station beep, the test ended after the second, and the table exported
+# through the save dialog with the proposed name. Checks the export file byte for byte where
+# its values are known (row 2 at 8 m, rows 1 and 3 at 16 m), and that the recording holds
+# exactly the start beep and the two station beeps, each 5333 ms after the one before.
 #
 #   tests/test_end_to_end.sh [--binary PATH] [--artifacts DIR] [--keep] [--attempts N]
 #
@@ -38,7 +39,10 @@ done
 if [ "$attempts" -gt 1 ]; then
   for attempt in $(seq "$attempts"); do
     [ "$attempt" -gt 1 ] && echo "end-to-end: run $attempt of at most $attempts"
-    bash "$0" "${arguments[@]}" --attempts 1 && exit 0
+    if bash "$0" "${arguments[@]}" --attempts 1; then
+      [ "$attempt" -gt 1 ] && echo "end-to-end: passed on retry (run $attempt of at most $attempts)"
+      exit 0
+    fi
   done
   exit 1
 fi
@@ -96,14 +100,17 @@ korvel_type_names "$main" "${kNames[@]}"
 step "names"
 
 onset_count() { session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l; }
-two_beeps_heard() { [ "$(onset_count)" -ge 2 ]; }
+beeps_heard() { [ "$(onset_count)" -ge "$1" ]; }
 
+# Each press falls well inside the 5333 ms before the next beep is due.
 session_click "$main" "${KORVEL_START_BUTTON[@]}"
 step "start"
-session_poll 30 two_beeps_heard || fail "the start beep and the first station beep were not both heard"
+session_poll 30 beeps_heard 2 || fail "the start beep and the first station beep were not both heard"
 step "first-station-beep"
 session_click "$main" "$KORVEL_ROW_BUTTON_X" "$(korvel_row_y 2)"
 step "row-2-stopped"
+session_poll 30 beeps_heard 3 || fail "the second station beep was not heard"
+step "second-station-beep"
 session_click "$main" "${KORVEL_STOP_BUTTON[@]}"
 step "stop"
 
@@ -140,33 +147,37 @@ head -n 4 "$export_file" | tail -n 1 | grep -q $'^;N\xBA;Sujeto;Cod.;.*Vel. M\xE
   fail "the column header is not in Windows-1252"
 grep -q $'^;1;Jos\xE9 N\xFA\xF1ez;' "$export_file" || fail "the accented name is not in Windows-1252"
 
-vo2max() { awk -v d="$1" 'BEGIN { s = sprintf("%.3f", d * 0.013 + 2.5951); sub(/\./, ",", s); print s }'; }
-declare -A times distances
-for row in 1 2 3; do
+# Row 2 stopped between the first station beep (5.333 s) and the second (10.666 s) after one
+# station, 8 m; rows 1 and 3 at the end, before the third (16 s), after two, 16 m. Period 1
+# runs at 4,2 km/h and none was completed. VO2max is 2.5951 + 0.013 per metre, to three decimals.
+declare -A times
+expect_row() {
+  local row="$1" time_pattern="$2" results="$3" line cells
   line="${lines[row + 3]%$'\r'}"
   IFS=';' read -r -a cells <<<"$line"
-  # cells: "", number, name, code, time, periods, distance, speed, VO2max
-  [ "${#cells[@]}" -eq 9 ] || fail "row $row exported as '$line'"
-  [ "${cells[1]}" = "$row" ] && [ "${cells[2]}" = "${kNames[row - 1]}" ] && [ -z "${cells[3]}" ] ||
-    fail "row $row exported as '$line'"
-  [[ "${cells[4]}" =~ ^00:[0-5][0-9]$ ]] || fail "row $row has the time '${cells[4]}'"
-  [ "${cells[5]}" = 0 ] && [ "${cells[7]}" = "4,2" ] || fail "row $row: periods '${cells[5]}', speed '${cells[7]}'"
-  [[ "${cells[6]}" =~ ^[1-9][0-9]*$ ]] || fail "row $row has the distance '${cells[6]}'"
-  [ "${cells[8]}" = "$(vo2max "${cells[6]}")" ] ||
-    fail "row $row has the VO2max '${cells[8]}' for ${cells[6]} m, expected $(vo2max "${cells[6]}")"
-  times[$row]="${cells[4]}" distances[$row]="${cells[6]}"
-done
-[ "${times[1]}" = "${times[3]}" ] && [ "${distances[1]}" = "${distances[3]}" ] ||
-  fail "rows 1 and 3, ended together, differ"
-[ "${distances[2]}" -le "${distances[1]}" ] || fail "row 2 ran further than the players ended after it"
+  [ "${#cells[@]}" -eq 9 ] && [ "${cells[1]}" = "$row" ] && [ "${cells[2]}" = "${kNames[row - 1]}" ] &&
+    [ -z "${cells[3]}" ] || fail "row $row exported as '$line'"
+  [[ "${cells[4]}" =~ $time_pattern ]] || fail "row $row has the time '${cells[4]}'"
+  [ "${cells[5]};${cells[6]};${cells[7]};${cells[8]}" = "$results" ] ||
+    fail "row $row exported as '$line', expected periods, distance, speed and VO2max '$results'"
+  times[$row]="${cells[4]}"
+}
+expect_row 1 '^00:1[0-5]$' "0;16;4,2;2,803"
+expect_row 2 '^00:(0[5-9]|10)$' "0;8;4,2;2,699"
+expect_row 3 '^00:1[0-5]$' "0;16;4,2;2,803"
+[ "${times[1]}" = "${times[3]}" ] || fail "rows 1 and 3, ended together, have the times ${times[1]} and ${times[3]}"
 for row in $(seq 4 12); do
   expect_line $((row + 3)) ";;;;;;;;;"
 done
 
 mapfile -t onsets < <(session_beep_onsets "$SESSION_DIR/sound.raw")
-[ "${#onsets[@]}" -ge 2 ] || fail "${#onsets[@]} beeps recorded"
-interval="$(awk -v a="${onsets[0]}" -v b="${onsets[1]}" 'BEGIN { printf "%.2f", b - a }')"
-awk -v i="$interval" -v s="$kStationMs" 'BEGIN { exit !(i >= s - 1 && i <= s + 1) }' ||
-  fail "start beep to first station beep: $interval ms, expected $kStationMs ms ± 1"
+[ "${#onsets[@]}" -eq 3 ] || fail "${#onsets[@]} beeps recorded (at ${onsets[*]} ms), expected the start beep and two station beeps"
+intervals=()
+for i in 1 2; do
+  interval="$(awk -v a="${onsets[i - 1]}" -v b="${onsets[i]}" 'BEGIN { printf "%.2f", b - a }')"
+  awk -v i="$interval" -v s="$kStationMs" 'BEGIN { exit !(i >= s - 1 && i <= s + 1) }' ||
+    fail "beep $i to beep $((i + 1)): $interval ms, expected $kStationMs ms ± 1"
+  intervals+=("$interval")
+done
 
-echo "end-to-end: PASS (export checked, start beep to first station beep $interval ms)"
+echo "end-to-end: PASS (export checked, three beeps, intervals ${intervals[0]} and ${intervals[1]} ms)"

@@ -30,7 +30,8 @@ TEST(PcmResampling, FullScaleStaysInRange)
 TEST(PcmResampling, DurationIsKeptForRatesThatDoNotDivide)
 {
     const PcmWave wave{11025, std::vector<std::uint8_t>(5167, 128)};
-    EXPECT_EQ(resampleTo16Bit(wave, 48000).size(), 5167u * 48000 / 11025);
+    // 5167 samples at 11025 Hz last 468.66 ms: 22495.8 frames at 48000 Hz, of which 22495 whole.
+    EXPECT_EQ(resampleTo16Bit(wave, 48000).size(), 22495u);
     EXPECT_TRUE(resampleTo16Bit(PcmWave{0, {1, 2}}, 44100).empty());
 }
 

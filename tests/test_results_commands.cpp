@@ -1,4 +1,3 @@
-#include "ExportFile.h"
 #include "ResultRecording.h"
 #include "ResultsCommands.h"
 #include "support/ResultsFakes.h"
@@ -34,11 +33,6 @@ protected:
     {
         named(row, "Jugador " + std::to_string(row));
         recordResult(table, row, kReading);
-    }
-
-    std::string expectedBytes()
-    {
-        return exportFileBytes(buildExportLines(table, "KORVEL-Basket 2.0", clock.localNow(), 3, "5,4"));
     }
 
     SubjectsTable table{12, true};
@@ -81,8 +75,17 @@ TEST_F(ResultsCommandsTest, ExportWritesTheTableToTheChosenFile)
                            .initialFolder = "/home/coach/korvel/Export",
                            .proposedPath = "/home/coach/korvel/Export/KORVEL-Basket 2.0_14-03-15.txt"}));
     EXPECT_EQ(writer.paths, std::vector<std::string>{"/exports/file.txt"});
-    EXPECT_EQ(writer.bytes, expectedBytes());
-    EXPECT_NE(writer.bytes.find(";2;Jos\xE9;;;;;;;\r\n"), std::string::npos);
+    std::string emptyRows;
+    for (int row = 3; row <= 12; ++row) {
+        emptyRows += ";;;;;;;;;\r\n";
+    }
+    EXPECT_EQ(writer.bytes, "KORVEL-Basket 2.0\r\n"
+                            ";Fecha;Hora;Periodo Inicial;Velocidad Inicial (Km/h);\r\n"
+                            ";14/03/2015;18:30;3;5,4;\r\n"
+                            ";N\xBA;Sujeto;Cod.;Tiempo (mm:ss);Periodos complet.;Distancia (m);Vel. M\xE1x. (Km/h);\r\n"
+                            ";1;Jugador 1;;05:00;3;864;6,0;13,827;\r\n"
+                            ";2;Jos\xE9;;;;;;;\r\n"
+                                + emptyRows);
     EXPECT_TRUE(commands.resultsExported());
     EXPECT_TRUE(commands.buttons().exportAvailable);
     EXPECT_FALSE(commands.buttons().clearAvailable);

@@ -406,46 +406,59 @@ TEST_F(PopupTest, ReactivationIsOfferedForAStoppedSubjectInARunningTest)
     EXPECT_EQ(cell(SubjectColumn::Name, 1), "Jugador 1");
 }
 
-TEST_F(PopupTest, DisabledBeforeATestStarts)
+// Whether a row may come back is the table's to say (its own cases cover names and results);
+// the popup must ask it with the run's state as the run goes on.
+enum class RunStage { NotStarted, WarmUp, RecoveryAfterWarmUp, TestProper, Ended };
+
+struct PopupCase {
+    const char* name;
+    RunStage stage;
+    bool enabled;
+};
+
+class PopupOverTheRun : public PopupTest, public ::testing::WithParamInterface<PopupCase> {
+protected:
+    void bringRunTo(RunStage stage)
+    {
+        switch (stage) {
+        case RunStage::NotStarted:
+            nameRows({1});
+            table().setCell(SubjectColumn::PeriodsCompleted, 1, "3");
+            click(SubjectColumn::Number, 1);
+            break;
+        case RunStage::WarmUp:
+            stopSubjectOne(true);
+            ASSERT_EQ(harness.run.phase(), RunPhase::WarmUp);
+            break;
+        case RunStage::RecoveryAfterWarmUp:
+            stopSubjectOne(true);
+            harness.runUntilTrue([this] { return harness.run.phase() == RunPhase::PreTestRecovery; });
+            break;
+        case RunStage::TestProper:
+            stopSubjectOne(true);
+            harness.runUntilTrue([this] { return harness.run.phase() == RunPhase::EffortPeriod; });
+            break;
+        case RunStage::Ended:
+            stopSubjectOne(false);
+            harness.run.stop();
+            break;
+        }
+    }
+};
+
+TEST_P(PopupOverTheRun, OffersReactivationOnlyInTheTestProper)
 {
-    nameRows({1});
-    table().setCell(SubjectColumn::PeriodsCompleted, 1, "3");
-    click(SubjectColumn::Number, 1);
-    EXPECT_FALSE(reactivateEnabled());
+    bringRunTo(GetParam().stage);
+    EXPECT_EQ(reactivateEnabled(), GetParam().enabled);
 }
 
-TEST_F(PopupTest, DisabledOnARowWithoutAName)
-{
-    stopSubjectOne(false);
-    table().setCell(SubjectColumn::Name, 1, "");
-    EXPECT_FALSE(reactivateEnabled());
-}
-
-TEST_F(PopupTest, DisabledOnARowWithoutAResult)
-{
-    nameRows({1, 2});
-    startEffortTest();
-    click(SubjectColumn::Number, 2);
-    EXPECT_FALSE(reactivateEnabled());
-}
-
-TEST_F(PopupTest, DisabledAfterTheTestEnds)
-{
-    stopSubjectOne(false);
-    harness.run.stop();
-    EXPECT_FALSE(reactivateEnabled());
-}
-
-TEST_F(PopupTest, DisabledDuringTheWarmUpAndTheRecoveryAfterIt)
-{
-    stopSubjectOne(true);
-    EXPECT_EQ(harness.run.phase(), RunPhase::WarmUp);
-    EXPECT_FALSE(reactivateEnabled());
-    harness.runUntilTrue([this] { return harness.run.phase() == RunPhase::PreTestRecovery; });
-    EXPECT_FALSE(reactivateEnabled());
-    harness.runUntilTrue([this] { return harness.run.phase() == RunPhase::EffortPeriod; });
-    EXPECT_TRUE(reactivateEnabled()) << "the test proper has begun";
-}
+INSTANTIATE_TEST_SUITE_P(Stages, PopupOverTheRun,
+    ::testing::Values(PopupCase{"BeforeATestStarts", RunStage::NotStarted, false},
+                      PopupCase{"DuringTheWarmUp", RunStage::WarmUp, false},
+                      PopupCase{"DuringTheRecoveryAfterTheWarmUp", RunStage::RecoveryAfterWarmUp, false},
+                      PopupCase{"OnceTheTestProperHasBegun", RunStage::TestProper, true},
+                      PopupCase{"AfterTheTestEnds", RunStage::Ended, false}),
+    [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -435,15 +436,28 @@ TEST(SubjectsTable, MovingToAnotherRowKeepsAnEditableColumn)
 // ---------------------------------------------------------------------------------------
 // Change notifications
 
+// Notifications by kind; the order in which one change tells of its parts is free.
 class EventLog : public SubjectsTableListener {
 public:
-    std::vector<std::string> events;
+    std::multiset<std::string> cells;  // "column,row"
+    std::multiset<int> activeRows;
+    int selections = 0;
+
     void cellChanged(SubjectColumn column, int row) override
     {
-        events.push_back("cell " + std::to_string(columnIndex(column)) + "," + std::to_string(row));
+        cells.insert(std::to_string(columnIndex(column)) + "," + std::to_string(row));
     }
-    void rowActiveChanged(int row) override { events.push_back("active " + std::to_string(row)); }
-    void selectionChanged() override { events.push_back("selection"); }
+    void rowActiveChanged(int row) override { activeRows.insert(row); }
+    void selectionChanged() override { ++selections; }
+
+    void expectAndForget(const std::multiset<std::string>& expectedCells, const std::multiset<int>& expectedActive,
+                         int expectedSelections, const char* step)
+    {
+        EXPECT_EQ(cells, expectedCells) << step;
+        EXPECT_EQ(activeRows, expectedActive) << step;
+        EXPECT_EQ(selections, expectedSelections) << step;
+        *this = EventLog{};
+    }
 };
 
 TEST(SubjectsTable, TellsItsListenerOfEveryChangeOnce)
@@ -455,19 +469,17 @@ TEST(SubjectsTable, TellsItsListenerOfEveryChangeOnce)
     table.setCell(Column::Name, 2, "Ana");
     table.setCell(Column::Name, 2, "Ana");    // no change
     table.setCell(Column::Code, 2, ";");      // refused entirely: no change
+    log.expectAndForget({"1,2"}, {}, 0, "typing");
     table.activateNamedRows();
     table.activateNamedRows();                // nothing new
+    log.expectAndForget({"0,2"}, {2}, 0, "activation");
     recordResult(table, 2, kReading);
+    log.expectAndForget({"3,2", "4,2", "5,2", "6,2", "7,2"}, {2}, 1, "recording");
     table.clearAll();
+    log.expectAndForget({"0,2", "1,2", "3,2", "4,2", "5,2", "6,2", "7,2"}, {}, 0, "clearing");
     table.setListener(nullptr);
     table.setCell(Column::Name, 3, "Bea");
-
-    EXPECT_EQ(log.events, (std::vector<std::string>{
-                              "cell 1,2", "active 2", "cell 0,2",                                 // activation
-                              "active 2", "cell 3,2", "cell 4,2", "cell 5,2", "cell 6,2", "cell 7,2",  // recording
-                              "selection",
-                              "cell 0,2", "cell 1,2", "cell 3,2", "cell 4,2", "cell 5,2", "cell 6,2",  // clearing
-                              "cell 7,2"}));
+    log.expectAndForget({}, {}, 0, "without a listener");
 }
 
 }  // namespace

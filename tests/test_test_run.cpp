@@ -289,6 +289,82 @@ INSTANTIATE_TEST_SUITE_P(Editions, ConeOrder,
                       ConeCase{SportEdition::Voley, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2}},
                       ConeCase{SportEdition::Futbol, 1, {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}}));
 
+struct LapCase {
+    SportEdition edition;
+    int beeps;  // station beeps after the start beep
+    int lap;
+};
+
+class LapNumber : public ::testing::TestWithParam<LapCase> {};
+
+// A repeated period never resets the beep count, so the laps of a long run can be watched;
+// a lap's last cone still belongs to that lap and the next beep begins the next one.
+TEST_P(LapNumber, ChangesOnTheBeepAfterALapsLastCone)
+{
+    const LapCase& c = GetParam();
+    FakeRunPorts fakes;
+    TestRun run(profileFor(c.edition), fakes.ports());
+    fakes.configuration.period = 10;
+    fakes.configuration.mode = TestMode::RepeatPeriod;
+    run.newTest();
+    run.start();
+    while (run.beepCount() < c.beeps) {
+        fakes.runUntil(run, fakes.clocks.now + 10, 10);
+    }
+    EXPECT_EQ(run.lapNumber(), c.lap) << c.beeps << " beeps on " << run.profile().stationsPerLap << " cones";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, LapNumber,
+    ::testing::Values(LapCase{SportEdition::Basket, 0, 1}, LapCase{SportEdition::Basket, 1, 1},
+                      LapCase{SportEdition::Basket, 11, 1}, LapCase{SportEdition::Basket, 12, 1},
+                      LapCase{SportEdition::Basket, 13, 2}, LapCase{SportEdition::Basket, 23, 2},
+                      LapCase{SportEdition::Basket, 24, 2}, LapCase{SportEdition::Basket, 25, 3},
+                      LapCase{SportEdition::Basket, 35, 3}, LapCase{SportEdition::Basket, 36, 3},
+                      LapCase{SportEdition::Basket, 37, 4}, LapCase{SportEdition::Futbol, 13, 1},
+                      LapCase{SportEdition::Futbol, 14, 1}, LapCase{SportEdition::Futbol, 15, 2},
+                      LapCase{SportEdition::Futbol, 27, 2}, LapCase{SportEdition::Futbol, 28, 2},
+                      LapCase{SportEdition::Futbol, 29, 3}));
+
+struct DistanceCase {
+    SportEdition edition;
+    int completedPeriods;
+    int beeps;  // station beeps into the period after those
+    double metres;
+};
+
+class DistanceInEveryEdition : public ::testing::TestWithParam<DistanceCase> {};
+
+// Stations passed times the metres between cones, to the nearest whole metre.
+TEST_P(DistanceInEveryEdition, IsRoundedToTheNearestMetre)
+{
+    const DistanceCase& c = GetParam();
+    FakeRunPorts fakes;
+    TestRun run(profileFor(c.edition), fakes.ports());
+    run.setSoundAvailable(true);
+    fakes.configuration.period = 1;
+    run.newTest();
+    run.start();
+    const std::size_t beeps =
+        1 + static_cast<std::size_t>(c.completedPeriods * (run.profile().beepsPerPeriod + 1) + c.beeps);
+    while (fakes.sink.stationBeeps().size() < beeps) {
+        fakes.runUntil(run, fakes.clocks.now + 10, 10);
+    }
+    ASSERT_EQ(run.completedPeriods(), c.completedPeriods);
+    ASSERT_EQ(run.beepCount(), c.beeps);
+    SCOPED_TRACE(run.profile().editionTitle + ", " + std::to_string(c.completedPeriods) + " periods and "
+                 + std::to_string(c.beeps) + " beeps");
+    EXPECT_EQ(run.distance(), c.metres);
+    EXPECT_EQ(run.reading().distance, static_cast<long long>(c.metres));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, DistanceInEveryEdition,
+    ::testing::Values(DistanceCase{SportEdition::Probst, 0, 5, 50}, DistanceCase{SportEdition::Probst, 1, 3, 310},
+                      DistanceCase{SportEdition::Futbol, 0, 1, 9}, DistanceCase{SportEdition::Futbol, 0, 5, 46},
+                      DistanceCase{SportEdition::Futbol, 1, 0, 256}, DistanceCase{SportEdition::Futbol, 1, 3, 284},
+                      DistanceCase{SportEdition::Basket, 0, 5, 40}, DistanceCase{SportEdition::Basket, 1, 0, 288},
+                      DistanceCase{SportEdition::FutSal, 0, 2, 15}, DistanceCase{SportEdition::FutSal, 1, 2, 223},
+                      DistanceCase{SportEdition::Voley, 0, 1, 5}, DistanceCase{SportEdition::Voley, 1, 0, 177}));
+
 TEST_F(TestRunTest, RepeatPeriodNeverRecoversAndIgnoresTheWarmUpOption)
 {
     startAt(0, 10, TestMode::RepeatPeriod, true);

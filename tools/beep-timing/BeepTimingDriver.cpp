@@ -1,16 +1,20 @@
 // Drives the real test run with the program's Qt ticks and plays its beeps through the stream sink
 // and, side by side on a second output, through a QSoundEffect started at the tick; then
-// finds the beeps in the recordings of both outputs and compares them with the schedule.
+// finds the beeps in the recordings of both outputs and compares them with the schedule that
+// the table and the recovery make, on the run's own clock.
 //
-//   korvel_beep_timing run --schedule FILE --beeps N --table MS,MS,... [--beeps-per-period N]
-//                          [--recovery-ms MS] [--naive-output ID]
-//   korvel_beep_timing analyse --schedule FILE --stream RAW [--naive RAW] [--max-interval-ms MS]
+//   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID] PACE
+//   korvel_beep_timing analyse --timeline FILE --stream RAW [--naive RAW] [--max-interval-ms MS]
+//                              [--max-delay-ms MS] PACE
 //
-// Recordings are raw signed 16-bit mono at 44100 Hz.
+// PACE is --beeps N --table MS,MS,... [--beeps-per-period N] [--recovery-ms MS], the same for
+// both commands. Recordings are raw signed 16-bit mono at 44100 Hz, made while the run plays;
+// the run watches them grow to place their first frame on its clock.
 #include "BeepOnsets.h"
 #include "BeepSink.h"
 #include "EditionProfile.h"
 #include "ElapsedMillisecondClock.h"
+#include "ExpectedSchedule.h"
 #include "MediaDevicesSoundCheck.h"
 #include "QtRunTicks.h"
 #include "QtWallClock.h"
@@ -27,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTextStream>
@@ -35,6 +40,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -123,6 +129,41 @@ private:
     std::vector<std::uint32_t> dueMs_;
 };
 
+// Places a recording's first frame on the run's clock by watching the file grow: frames in the
+// file by a moment had sounded by then, so the earliest such bound is the closest. A null sink
+// renders a block at a time, so the placement may be off by up to one block (tens of
+// milliseconds), far less than the bounds on the delay.
+class RecordingOrigin {
+public:
+    explicit RecordingOrigin(const QString& path) : path_(path.toStdString()) {}
+
+    void observe(double nowMs)
+    {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(path_, error);
+        if (error || bytes == 0) {
+            return;
+        }
+        const double frames = static_cast<double>(bytes / sizeof(std::int16_t));
+        const double origin = nowMs - frames * 1000.0 / kRecordingRate;
+        originMs_ = originMs_ ? std::min(*originMs_, origin) : origin;
+    }
+    std::optional<double> originMs() const { return originMs_; }
+
+private:
+    std::filesystem::path path_;
+    std::optional<double> originMs_;
+};
+
+std::vector<int> tableOption(const QCommandLineParser& args)
+{
+    std::vector<int> intervals;
+    for (const QString& entry : args.value("table").split(',')) {
+        intervals.push_back(entry.trimmed().toInt());
+    }
+    return intervals;
+}
+
 QAudioDevice outputWithId(const QString& id)
 {
     for (const QAudioDevice& device : QMediaDevices::audioOutputs()) {
@@ -173,17 +214,30 @@ int runTest(const QCommandLineParser& args)
     EditionProfile profile = profileFor(SportEdition::Basket);
     profile.periodTable.setLines([&] {
         std::vector<std::string> lines;
-        for (const QString& entry : args.value("table").split(',')) {
-            lines.push_back(entry.trimmed().toStdString());
+        for (const int interval : tableOption(args)) {
+            lines.push_back(std::to_string(interval));
         }
         return lines;
     }());
-    if (args.isSet("beeps-per-period")) {
-        profile.beepsPerPeriod = args.value("beeps-per-period").toInt();
+    profile.beepsPerPeriod = args.value("beeps-per-period").toInt();
+    profile.recoveryMs = args.value("recovery-ms").toInt();
+
+    std::vector<std::pair<QString, RecordingOrigin>> recordings;
+    for (const char* name : {"stream", "naive"}) {
+        if (args.isSet(name)) {
+            recordings.emplace_back(name, RecordingOrigin(args.value(name)));
+        }
     }
-    if (args.isSet("recovery-ms")) {
-        profile.recoveryMs = args.value("recovery-ms").toInt();
-    }
+    QTimer watch;
+    watch.setTimerType(Qt::PreciseTimer);
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const double now = clock.nowMs();
+        for (auto& [name, recording] : recordings) {
+            recording.observe(now);
+        }
+    });
+    watch.start();
 
     RecordingTee tee(stream, naive.get());
     QtWallClock wallClock;
@@ -198,45 +252,51 @@ int runTest(const QCommandLineParser& args)
     run.setSoundAvailable(MediaDevicesSoundCheck().soundAvailable());
 
     const auto beeps = static_cast<std::size_t>(args.value("beeps").toInt());
+    const std::uint32_t startMs = clock.nowMs();
     run.start();
     waitFor([&] { return tee.dueMs().size() >= beeps; }, 60 * 60 * 1000);
     run.stop();
     waitFor([] { return false; }, 1500);  // the last beep plays out
 
-    QFile schedule(args.value("schedule"));
-    if (!schedule.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(args.value("schedule")));
+    QFile timeline(args.value("timeline"));
+    if (!timeline.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args.value("timeline")));
         return 2;
     }
-    QTextStream out(&schedule);
-    for (const std::uint32_t due : tee.dueMs()) {
-        out << due << '\n';
+    QTextStream out(&timeline);
+    out << "start " << startMs << '\n';
+    for (const auto& [name, recording] : recordings) {
+        if (recording.originMs()) {
+            out << name << ' ' << QString::number(*recording.originMs(), 'f', 3) << '\n';
+        }
     }
     std::printf("played %zu beeps; stream placement %d ms after the due time\n", tee.dueMs().size(),
                 stream.placementMs());
     return 0;
 }
 
-std::vector<double> readSchedule(const QString& path)
+// The run's clock at the start beep and at each recording's first frame, by name.
+QHash<QString, double> readTimeline(const QString& path)
 {
-    std::vector<double> due;
+    QHash<QString, double> times;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QTextStream in(&file);
         while (!in.atEnd()) {
-            const QString line = in.readLine().trimmed();
-            if (!line.isEmpty()) {
-                due.push_back(line.toDouble());
+            const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
+            if (fields.size() == 2) {
+                times.insert(fields[0], fields[1].toDouble());
             }
         }
     }
-    return due;
+    return times;
 }
 
-std::optional<TimingReport> analyseRecording(const std::vector<double>& scheduleMs, const QString& path)
+std::optional<TimingReport> analyseRecording(const std::vector<double>& scheduleMs, const QString& path,
+                                             std::optional<double> originMs)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!originMs || !file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -245,7 +305,7 @@ std::optional<TimingReport> analyseRecording(const std::vector<double>& schedule
     std::vector<double> onsetsMs;
     for (const LoudSpan& span : findLoudSpans(samples, kLoudThreshold, kQuietGapMs * kRecordingRate / 1000)) {
         if (span.lengthFrames >= kShortestBeepMs * kRecordingRate / 1000) {
-            onsetsMs.push_back(static_cast<double>(span.startFrame) * 1000.0 / kRecordingRate);
+            onsetsMs.push_back(*originMs + static_cast<double>(span.startFrame) * 1000.0 / kRecordingRate);
         }
     }
     return compareTiming(scheduleMs, onsetsMs, kMatchWindowMs);
@@ -262,16 +322,24 @@ void printRow(const char* label, const std::optional<TimingReport>& stream, cons
 
 int analyse(const QCommandLineParser& args)
 {
-    const std::vector<double> schedule = readSchedule(args.value("schedule"));
-    if (schedule.size() < 2) {
-        std::fprintf(stderr, "no schedule in %s\n", qPrintable(args.value("schedule")));
+    const QHash<QString, double> timeline = readTimeline(args.value("timeline"));
+    if (!timeline.contains("start")) {
+        std::fprintf(stderr, "no start time in %s\n", qPrintable(args.value("timeline")));
         return 2;
     }
-    const std::optional<TimingReport> stream = analyseRecording(schedule, args.value("stream"));
+    std::vector<double> schedule = expectedSchedule(tableOption(args), args.value("beeps-per-period").toInt(),
+                                                    args.value("recovery-ms").toInt(), args.value("beeps").toInt());
+    for (double& due : schedule) {
+        due += timeline.value("start");
+    }
+    auto origin = [&](const char* name) {
+        return timeline.contains(name) ? std::optional<double>(timeline.value(name)) : std::nullopt;
+    };
+    const std::optional<TimingReport> stream = analyseRecording(schedule, args.value("stream"), origin("stream"));
     const std::optional<TimingReport> naive =
-        args.isSet("naive") ? analyseRecording(schedule, args.value("naive")) : std::nullopt;
+        args.isSet("naive") ? analyseRecording(schedule, args.value("naive"), origin("naive")) : std::nullopt;
     if (!stream) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(args.value("stream")));
+        std::fprintf(stderr, "cannot read %s or place it on the run's clock\n", qPrintable(args.value("stream")));
         return 2;
     }
     // Rounded first, so that a drift of -0.001 ms reads 0.00.
@@ -288,11 +356,20 @@ int analyse(const QCommandLineParser& args)
     printRow("largest interval error (ms)", stream, naive, timed(&TimingReport::maxIntervalErrorMs));
     printRow("99th percentile error (ms)", stream, naive, timed(&TimingReport::p99IntervalErrorMs));
     printRow("drift first to last beep (ms)", stream, naive, timed(&TimingReport::driftMs));
+    auto delay = [&](double TimingReport::*figure) {
+        return [&, figure](const TimingReport& r) { return r.heard > 0 ? number(r.*figure) : QStringLiteral("n/a"); };
+    };
+    printRow("shortest due time to sound (ms)", stream, naive, delay(&TimingReport::minDelayMs));
+    printRow("longest due time to sound (ms)", stream, naive, delay(&TimingReport::maxDelayMs));
 
+    // A beep heard before it is due, or long after, is wrong however even its intervals are.
     const double limit = args.value("max-interval-ms").toDouble();
-    const bool good = stream->heard == stream->expected && stream->unexpected == 0 && stream->maxIntervalErrorMs <= limit;
-    std::printf("stream sink: %s (limit %s ms per interval, no beep missing)\n", good ? "PASS" : "FAIL",
-                qPrintable(number(limit)));
+    const double delayLimit = args.value("max-delay-ms").toDouble();
+    const bool good = stream->heard == stream->expected && stream->unexpected == 0
+                      && stream->maxIntervalErrorMs <= limit && stream->minDelayMs >= 0
+                      && stream->maxDelayMs <= delayLimit;
+    std::printf("stream sink: %s (limit %s ms per interval, due time to sound within 0 to %s ms, no beep missing)\n",
+                good ? "PASS" : "FAIL", qPrintable(number(limit)), qPrintable(number(delayLimit)));
     return good ? 0 : 1;
 }
 
@@ -305,15 +382,16 @@ int main(int argc, char* argv[])
     QCommandLineParser args;
     args.addPositionalArgument("command", "run or analyse");
     args.addOptions({
-        {"schedule", "Due times of the beeps, one per line (ms).", "file"},
+        {"timeline", "The run's clock at the start beep and at each recording's first frame.", "file"},
         {"beeps", "Station beeps to play before stopping.", "count", "110"},
         {"table", "Working table: station interval per period (ms).", "list", "700,650,600"},
-        {"beeps-per-period", "Beeps of one effort period.", "count"},
-        {"recovery-ms", "Recovery between periods (ms).", "ms"},
+        {"beeps-per-period", "Beeps of one effort period.", "count", "36"},
+        {"recovery-ms", "Recovery between periods (ms).", "ms", "30000"},
         {"naive-output", "Output id for the QSoundEffect beeps.", "id"},
         {"stream", "Recording of the stream sink's output.", "file"},
         {"naive", "Recording of the QSoundEffect output.", "file"},
         {"max-interval-ms", "Largest interval error that passes (ms).", "ms", "1"},
+        {"max-delay-ms", "Longest time from a beep's due time to its sound that passes (ms).", "ms", "600"},
     });
     args.process(app);
     const QStringList positional = args.positionalArguments();

@@ -76,6 +76,16 @@ TimingReport compareTiming(const std::vector<double>& scheduledMs, const std::ve
         report.p99IntervalErrorMs = errors[rank - 1];
     }
 
+    bool anyHeard = false;
+    for (std::size_t i = 0; i < match.size(); ++i) {
+        if (match[i]) {
+            const double delay = *match[i] - scheduledMs[i];
+            report.minDelayMs = anyHeard ? std::min(report.minDelayMs, delay) : delay;
+            report.maxDelayMs = anyHeard ? std::max(report.maxDelayMs, delay) : delay;
+            anyHeard = true;
+        }
+    }
+
     const auto first = std::find_if(match.begin(), match.end(), [](const auto& m) { return m.has_value(); });
     const auto last = std::find_if(match.rbegin(), match.rend(), [](const auto& m) { return m.has_value(); });
     if (first != match.end()) {
