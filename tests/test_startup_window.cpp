@@ -3,10 +3,12 @@
 #include "ApplicationTitle.h"
 #include "EffectLabel.h"
 #include "FlatButton.h"
+#include "FontSubstitutes.h"
 #include "support/ErrorBoxRecorder.h"
 #include "support/RecordingDesktopOpener.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -152,6 +154,22 @@ TEST_F(StartupWindowTest, LayoutFollowsANewSizeOfTheVersionPanel)
     EXPECT_EQ(child(*window, "editionCaption")->y(), 63);
     EXPECT_EQ(child(*window, "languageCaption")->y(), 85);
     EXPECT_EQ(child(*window, "languageValue")->x(), 100);
+}
+
+// The panels' style sheets must not cut these texts off from the window's font, which the
+// program maps to Liberation Sans like every other font of its windows.
+TEST_F(StartupWindowTest, SubtitleAndTabsAreInTheWindowsFont)
+{
+    installFontSubstitutes();
+    const std::unique_ptr<StartupWindow> window = makeWindow();
+    window->show();
+    for (const char* name : {"subtitleLabel", "versionTab", "authorsTab", "updatesButton"}) {
+        const QWidget* widget = child(*window, name);
+        ASSERT_NE(widget, nullptr);
+        const QFontInfo shown(widget->font());
+        EXPECT_EQ(shown.family().toStdString(), "Liberation Sans") << name;
+        EXPECT_EQ(shown.pixelSize(), 11) << name;
+    }
 }
 
 TEST_F(StartupWindowTest, SetUpFillsInTheVersionInformationAndOpensOnTheVersionTab)

@@ -65,10 +65,18 @@ Widget* named(Widget* widget, const char* objectName)
     return widget;
 }
 
+// The window's font, given to each text that sits on a panel with a style sheet: such a panel
+// hands its children the application's default font, not the window's.
+QFont windowFont()
+{
+    return pixelFont("MS Sans Serif", 11);
+}
+
 FlatButton* makeWhiteButton(QWidget* parent, const char* objectName, const QString& caption)
 {
     auto* button = named(new FlatButton(parent), objectName);
     button->setText(caption);
+    button->setFont(windowFont());
     button->setFaceColors(Qt::white, Qt::white, Qt::white);
     button->setBorderColor(kGrey);
     return button;
@@ -114,7 +122,7 @@ void StartupWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("KORVEL"));
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(pixelFont("MS Sans Serif", 11));
+    setFont(windowFont());
 
     backgroundPanel_ = named(new QFrame(this), "backgroundPanel");
     backgroundPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -134,6 +142,7 @@ void StartupWindow::buildControls()
 
     subtitleLabel_ = named(new QLabel(backgroundPanel_), "subtitleLabel");
     subtitleLabel_->setGeometry(63, 43, 196, 46);
+    subtitleLabel_->setFont(windowFont());
     subtitleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     subtitleLabel_->setWordWrap(true);
     setTextColor(subtitleLabel_, kGrey);
@@ -196,7 +205,6 @@ void StartupWindow::buildVersionPanel()
     const auto makeWebButton = [this](const char* objectName, const QString& caption, const char* picture) {
         FlatButton* button = makeWhiteButton(versionPanel_, objectName, caption);
         button->resize(button->width(), kWebButtonHeight);
-        button->setFont(pixelFont("MS Sans Serif", 11));
         button->setCaptionColor(Qt::black);
         button->setIconSize(QSize(16, 16));
         button->setIcon(svgIcon(QString::fromLatin1(picture), QSize(16, 16)));
