@@ -20,7 +20,8 @@ class ExportWriter {
 public:
     virtual ~ExportWriter() = default;
     // Written only when the file holds exactly these bytes, durably. On failure a file that
-    // was there before keeps its contents and no partial file is left.
+    // was there before keeps its contents and no partial file is left, except where the file
+    // can only be rewritten in place (see the writer).
     virtual ExportWriteResult write(const std::string& path, std::string_view bytes) = 0;
 };
 

@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -37,6 +41,44 @@ std::string realisticExport(const std::string& firstName)
                  ";05:00;4;864;6,0;31,2;\r\n";
     }
     return bytes;
+}
+
+// Runs a write as an ordinary user: root may write into any folder, whatever its mode. As
+// root the write runs in a child that has become "nobody"; nothing when that is impossible.
+std::optional<ExportWriteResult> asOrdinaryUser(const std::function<ExportWriteResult()>& write)
+{
+    if (::geteuid() != 0) {
+        return write();
+    }
+    constexpr uid_t kNobody = 65534;
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(2);
+        }
+        const ExportWriteResult result = write();
+        const std::string message = (result.written ? "1" : "0") + result.failureReason;
+        const bool sent = ::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        message.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        message.empty()) {
+        return std::nullopt;
+    }
+    return ExportWriteResult{.written = message[0] == '1', .failureReason = message.substr(1)};
 }
 
 class QtExportWriterTest : public ::testing::Test {
@@ -121,6 +163,65 @@ TEST_F(QtExportWriterTest, FailsWhereNoFileCanBeMadeAndSaysWhy)
     EXPECT_EQ(entries(), (QStringList{"folder", "plain.txt"}));
 }
 
+// A folder the user may not write in, holding files the user may or may not write.
+class ReadOnlyFolderTest : public QtExportWriterTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+        ASSERT_TRUE(QDir(folder.path()).mkdir("open"));
+        put(path("locked/writable.txt"), kEarlier);
+        put(path("locked/readonly.txt"), kEarlier);
+        put(path("open/writable.txt"), kEarlier);
+        ASSERT_EQ(::chmod(path("locked/writable.txt").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(path("locked/readonly.txt").c_str(), 0444), 0);
+        ASSERT_EQ(::chmod(path("open/writable.txt").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(path("locked").c_str(), 0555), 0);
+        ASSERT_EQ(::chmod(path("open").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(folder.path().toLocal8Bit().constData(), 0755), 0);
+    }
+
+    void TearDown() override { ::chmod(path("locked").c_str(), 0755); }
+};
+
+TEST_F(ReadOnlyFolderTest, RewritesAWritableFileInPlaceOnlyWhereNoTemporaryFileCanBeMade)
+{
+    enum class Outcome { RewrittenInPlace, ReplacedByRename, Refused };
+    struct Case {
+        const char* target;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"locked/writable.txt", Outcome::RewrittenInPlace},
+        {"locked/readonly.txt", Outcome::Refused},
+        {"locked/new.txt", Outcome::Refused},
+        {"open/writable.txt", Outcome::ReplacedByRename},
+    };
+    const std::string bytes = realisticExport("Jugador");
+    for (const Case& c : cases) {
+        const std::string target = path(c.target);
+        const ino_t before = inode(target);
+        const std::optional<ExportWriteResult> result = asOrdinaryUser([&] { return writer.write(target, bytes); });
+        if (!result) {
+            GTEST_SKIP() << "cannot write as an ordinary user: running as root and the user nobody (65534) "
+                            "cannot be taken on, or cannot reach "
+                         << folder.path().toStdString();
+        }
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_FALSE(result->written) << c.target;
+            EXPECT_EQ(result->failureReason, "Permiso denegado") << c.target;
+            EXPECT_EQ(contents(target), inode(target) != 0 ? kEarlier : "<unreadable>") << c.target;
+        } else {
+            EXPECT_TRUE(result->written) << c.target << ": " << result->failureReason;
+            EXPECT_EQ(contents(target), bytes) << c.target;
+            EXPECT_EQ(inode(target) == before, c.outcome == Outcome::RewrittenInPlace) << c.target;
+        }
+    }
+    EXPECT_EQ(entries("locked"), (QStringList{"readonly.txt", "writable.txt"}));
+    EXPECT_EQ(entries("open"), QStringList{"writable.txt"});
+}
+
 // The process may not grow any file past a few bytes, as on a full disk. This holds for
 // root too, unlike a read-only folder.
 class FileSizeLimit {
@@ -174,9 +275,9 @@ protected:
         const std::string mountPoint = folder.path().toStdString();
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             GTEST_SKIP() << "no mount namespace of our own (" << std::strerror(errno)
-                         << "): a full file system needs one to mount a small tmpfs";
+                         << "): mounting the small tmpfs of a full file system needs root";
         }
-        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
             GTEST_SKIP() << "cannot mount a 64 KB tmpfs (" << std::strerror(errno) << "): run as root";
         }
         mounted_ = mountPoint;
@@ -229,6 +330,28 @@ TEST_F(FullFileSystemTest, LeavesNoFileWhereThereWasNone)
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.failureReason, "No queda espacio en el disco");
     EXPECT_EQ(entries(), QStringList{"filler"});
+}
+
+// Rewriting in place claims the space before the earlier contents are touched.
+TEST_F(FullFileSystemTest, InPlaceRewriteKeepsTheEarlierFileOnAFullDisk)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+    put(path("locked/export.txt"), kEarlier);
+    ASSERT_EQ(::chmod(path("locked/export.txt").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(path("locked").c_str(), 0555), 0);
+    fill();
+
+    const std::string larger(3 * 4096, ';');  // needs blocks the earlier file does not hold
+    const std::optional<ExportWriteResult> result =
+        asOrdinaryUser([&] { return writer.write(path("locked/export.txt"), larger); });
+    if (!result) {
+        GTEST_SKIP() << "cannot write as an ordinary user: running as root and the user nobody (65534) cannot be "
+                        "taken on";
+    }
+    EXPECT_FALSE(result->written);
+    EXPECT_EQ(result->failureReason, "No queda espacio en el disco");
+    EXPECT_EQ(contents(path("locked/export.txt")), kEarlier);
+    EXPECT_EQ(entries("locked"), QStringList{"export.txt"});
 }
 
 }  // namespace

@@ -64,6 +64,46 @@ int syncFolderOf(const std::string& path)
     return 0;
 }
 
+// The temporary file could not be made for want of the right to write in the folder.
+bool folderRefused(int errorNumber)
+{
+    return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
+}
+
+ExportWriteResult writeInPlace(const std::string& path, std::string_view bytes)
+{
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return failedWith(errno);
+    }
+    const auto size = static_cast<off_t>(bytes.size());
+    // Claims the blocks first: a full disk fails here, before the earlier contents change.
+    if (size > 0 && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP) {
+        return failedWith(errno);
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return failedWith(errno);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0) {
+        return failedWith(errno);
+    }
+    if (!holdsSize(fd.get(), bytes.size())) {
+        return failedWith(EIO);
+    }
+    if (fd.close() != 0) {
+        return failedWith(errno);
+    }
+    return ExportWriteResult::success();
+}
+
 }  // namespace
 
 ExportWriteResult QtExportWriter::write(const std::string& path, std::string_view bytes)
@@ -82,7 +122,11 @@ ExportWriteResult QtExportWriter::write(const std::string& path, std::string_vie
     QSaveFile file(QString::fromStdString(path));
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return failedWith(errno);
+        const int reason = errno;
+        if (exists && S_ISREG(target.st_mode) && folderRefused(reason)) {
+            return writeInPlace(path, bytes);
+        }
+        return failedWith(reason);
     }
     // From here on a return before commit() discards the temporary file and keeps the target.
     const auto size = static_cast<qint64>(bytes.size());
