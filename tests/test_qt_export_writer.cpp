@@ -1,4 +1,6 @@
 #include "QtExportWriter.h"
+#include "support/OrdinaryUser.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +13,11 @@
 #include <optional>
 #include <string>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <grp.h>
-#include <sched.h>
 #include <unistd.h>
 
 namespace korvel {
@@ -43,42 +40,17 @@ std::string realisticExport(const std::string& firstName)
     return bytes;
 }
 
-// Runs a write as an ordinary user: root may write into any folder, whatever its mode. As
-// root the write runs in a child that has become "nobody"; nothing when that is impossible.
+// A write done as an ordinary user; nothing when that is impossible.
 std::optional<ExportWriteResult> asOrdinaryUser(const std::function<ExportWriteResult()>& write)
 {
-    if (::geteuid() != 0) {
-        return write();
-    }
-    constexpr uid_t kNobody = 65534;
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-            ::_exit(2);
-        }
+    const std::optional<std::string> message = testing::asOrdinaryUser([&] {
         const ExportWriteResult result = write();
-        const std::string message = (result.written ? "1" : "0") + result.failureReason;
-        const bool sent = ::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
-        ::_exit(sent ? 0 : 3);
-    }
-    ::close(channel[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-        message.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(channel[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        message.empty()) {
+        return (result.written ? "1" : "0") + result.failureReason;
+    });
+    if (!message || message->empty()) {
         return std::nullopt;
     }
-    return ExportWriteResult{.written = message[0] == '1', .failureReason = message.substr(1)};
+    return ExportWriteResult{.written = message->front() == '1', .failureReason = message->substr(1)};
 }
 
 class QtExportWriterTest : public ::testing::Test {
@@ -264,49 +236,24 @@ TEST_F(QtExportWriterTest, FullDiskLeavesTheEarlierFileIntact)
     EXPECT_EQ(entries(), QStringList{"export.txt"});
 }
 
-// A real full file system: a 64 KB tmpfs mounted over the test's folder in a mount namespace
-// of this process's own, so that nothing stays mounted when the test ends, and filled to the
-// last byte. A write there fails with ENOSPC only when the data reaches the disk.
+// A real full file system: a 64 KB tmpfs over the test's folder, filled to the last byte. A
+// write there fails with ENOSPC only when the data reaches the disk.
 class FullFileSystemTest : public QtExportWriterTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        const std::string mountPoint = folder.path().toStdString();
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            GTEST_SKIP() << "no mount namespace of our own (" << std::strerror(errno)
-                         << "): mounting the small tmpfs of a full file system needs root";
-        }
-        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
-            GTEST_SKIP() << "cannot mount a 64 KB tmpfs (" << std::strerror(errno) << "): run as root";
-        }
-        mounted_ = mountPoint;
-    }
-
-    void TearDown() override
-    {
-        if (!mounted_.empty()) {
-            umount2(mounted_.c_str(), MNT_DETACH);
+        disk.emplace(folder.path().toStdString());
+        if (!disk->mounted()) {
+            GTEST_SKIP() << disk->skipReason();
         }
     }
 
-    // Takes every free byte of the file system.
-    void fill()
-    {
-        const int fd = ::open(path("filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        for (std::size_t chunk = block.size(); chunk > 0; chunk /= 2) {
-            while (::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) {
-            }
-        }
-        const int reason = errno;
-        ::close(fd);
-        ASSERT_EQ(reason, ENOSPC);
-    }
+    void TearDown() override { disk.reset(); }
 
-private:
-    std::string mounted_;
+    void fill() { ASSERT_TRUE(disk->fill()); }
+
+    std::optional<testing::SmallFileSystem> disk;
 };
 
 TEST_F(FullFileSystemTest, KeepsTheEarlierFileByteForByte)
