@@ -16,6 +16,8 @@ constexpr const char* kSaveFilter = "Archivo de exportación de Registros (*.txt
 constexpr const char* kSaveSuffix = "txt";
 constexpr const char* kFailureTitle = "Información";
 constexpr const char* kFailureText = "No se ha podido exportar el archivo de Registros de ";
+constexpr const char* kFailureFileCaption = "Archivo: ";
+constexpr const char* kFailureReasonCaption = "Motivo: ";
 constexpr const char* kClearTitle = "Borrar datos";
 constexpr const char* kClearQuestion =
     "¿Realmente desea borrar todos los datos que actualmente se encuentran en la Tabla de resultados de los "
@@ -61,12 +63,14 @@ void ResultsCommands::exportResults()
     if (!path) {
         return;
     }
-    if (ports_.writer.write(*path, bytes)) {
+    const ExportWriteResult result = ports_.writer.write(*path, bytes);
+    if (result.written) {
         resultsExported_ = true;
         return;
     }
     ports_.dialogs.playAlert();
-    ports_.dialogs.showWarning(kFailureTitle, kFailureText + context_.editionTitle + ".");
+    ports_.dialogs.showWarning(kFailureTitle, kFailureText + context_.editionTitle + ".\n\n" + kFailureFileCaption +
+                                                  *path + "\n" + kFailureReasonCaption + result.failureReason + ".");
 }
 
 void ResultsCommands::clearTable()

@@ -147,8 +147,9 @@ TEST_F(ResultsCommandsTest, FailedExportWarnsAndChangesNothing)
 
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"save", "alert", "warning"}));
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"Información"});
-    EXPECT_EQ(dialogs.texts,
-              std::vector<std::string>{"No se ha podido exportar el archivo de Registros de KORVEL-Basket 2.0."});
+    EXPECT_EQ(dialogs.texts, std::vector<std::string>{"No se ha podido exportar el archivo de Registros de KORVEL-Basket "
+                                                      "2.0.\n\nArchivo: /exports/file.txt\nMotivo: No queda "
+                                                      "espacio en el disco."});
     EXPECT_FALSE(commands.resultsExported());
     for (int r = 1; r <= 12; ++r) {
         EXPECT_EQ(table.row(r).cells, before.row(r).cells);

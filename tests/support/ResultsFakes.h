@@ -50,20 +50,23 @@ private:
     }
 };
 
-// Keeps what it is given instead of touching the disk; fails when told to.
+// Keeps what it is given instead of touching the disk; fails when told to, for the reason
+// it is given.
 class FakeWriter : public ExportWriter {
 public:
     bool succeeds = true;
+    std::string failureReason = "No queda espacio en el disco";
     std::vector<std::string> paths;
     std::string bytes;
 
-    bool write(const std::string& path, std::string_view written) override
+    ExportWriteResult write(const std::string& path, std::string_view written) override
     {
         paths.push_back(path);
-        if (succeeds) {
-            bytes = written;
+        if (!succeeds) {
+            return ExportWriteResult::failure(failureReason);
         }
-        return succeeds;
+        bytes = written;
+        return ExportWriteResult::success();
     }
 };
 

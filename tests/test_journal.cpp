@@ -1,0 +1,334 @@
+#include "Journal.h"
+#include "support/ResultsFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace korvel {
+namespace {
+
+using Column = SubjectColumn;
+using testing::localTime;
+using namespace std::chrono_literals;
+
+constexpr int kRows = 12;
+constexpr int kColumns = kColumnsWithVo2Max;
+const LocalTime kStart = localTime(2026, 12, 11, 18, 40);
+const JournalTestStart kTestStart{
+    .mode = TestMode::EffortTest, .initialPeriod = 3, .initialSpeedText = "8,5", .startedAt = kStart};
+
+SubjectRow emptyRow()
+{
+    return {.cells = std::vector<std::string>(kColumns), .active = false};
+}
+
+class JournalTest : public ::testing::Test {
+protected:
+    JournalTest()
+    {
+        char pattern[] = "/tmp/korvel-journal-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        path = folder + "/journal-Basket.sqlite";
+        rows.assign(kRows, emptyRow());
+    }
+    ~JournalTest() override { std::filesystem::remove_all(folder); }
+
+    void name(Journal& journal, int row, const std::string& text, LocalTime at)
+    {
+        rows[row - 1].cells[columnIndex(Column::Name)] = text;
+        ASSERT_TRUE(journal.recordCell(row, Column::Name, text, at));
+    }
+
+    // What the table does when a test starts: named rows get their number and run.
+    void start(Journal& journal, const JournalTestStart& start = kTestStart)
+    {
+        for (int r = 1; r <= kRows; ++r) {
+            SubjectRow& row = rows[r - 1];
+            row.active = !row.cells[columnIndex(Column::Name)].empty();
+            row.cells[columnIndex(Column::Number)] = row.active ? std::to_string(r) : "";
+        }
+        ASSERT_TRUE(journal.recordTestStarted(start, rows));
+    }
+
+    void stop(Journal& journal, int row, const std::string& time, LocalTime at)
+    {
+        SubjectRow& stopped = rows[row - 1];
+        stopped.active = false;
+        stopped.cells[columnIndex(Column::Time)] = time;
+        stopped.cells[columnIndex(Column::PeriodsCompleted)] = "4";
+        stopped.cells[columnIndex(Column::Distance)] = "864";
+        stopped.cells[columnIndex(Column::MaxSpeed)] = "10,5";
+        stopped.cells[columnIndex(Column::Vo2Max)] = "31,245";
+        ASSERT_TRUE(journal.recordResult(row, stopped, at));
+    }
+
+    // A test of two players, one stopped during it and one by "Fin de la prueba".
+    void endedTest(Journal& journal)
+    {
+        name(journal, 1, "José Núñez", kStart - 2min);
+        name(journal, 2, "Ana", kStart - 1min);
+        start(journal);
+        stop(journal, 1, "03:10", kStart + 190s);
+        stop(journal, 2, "05:00", kStart + 300s);
+        ASSERT_TRUE(journal.recordTestEnded(rows, kStart + 300s));
+    }
+
+    // Kills a child recording results this long after its fortieth report, then checks.
+    void killedWhileRecording(std::chrono::microseconds delay)
+    {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            recordUntilKilled(channel[1]);
+        }
+        ::close(channel[1]);
+        constexpr int kReported = 40;
+        int reported = 0;
+        char done;
+        while (reported < kReported && ::read(channel[0], &done, 1) == 1) {
+            ++reported;
+        }
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(channel[0]);
+        ASSERT_EQ(reported, kReported) << "the child stopped recording";
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Journal reopened(path);
+        ASSERT_TRUE(reopened.available()) << reopened.problem();
+        const std::optional<RecoverableTest> test = reopened.recoverableTest();
+        ASSERT_TRUE(test);
+        EXPECT_TRUE(test->interrupted);
+        for (int r = 1; r <= kRows; ++r) {
+            const SubjectRow& row = test->rows[r - 1];
+            const std::string& first = row.cells[columnIndex(kFirstResultColumn)];
+            for (int c = columnIndex(kFirstResultColumn); c < kColumns; ++c) {
+                EXPECT_EQ(row.cells[c], first) << "row " << r << " holds half a result";
+            }
+            const int lastReported = (kReported - 1) - ((kReported - 1) % kRows - (r - 1) + kRows) % kRows;
+            ASSERT_FALSE(first.empty()) << "row " << r;
+            EXPECT_GE(std::stoi(first), lastReported) << "row " << r << " lost a reported result";
+            EXPECT_FALSE(row.active) << "row " << r;
+            EXPECT_EQ(row.cells[columnIndex(Column::Name)], "Jugador " + std::to_string(r));
+        }
+    }
+
+    // The child's side: a test of twelve, then result after result, each reported once kept.
+    [[noreturn]] void recordUntilKilled(int report)
+    {
+        Journal journal(path);
+        std::vector<SubjectRow> table(kRows, emptyRow());
+        for (int r = 1; r <= kRows; ++r) {
+            table[r - 1].cells[columnIndex(Column::Name)] = "Jugador " + std::to_string(r);
+            table[r - 1].active = true;
+        }
+        if (!journal.recordTestStarted(kTestStart, table)) {
+            ::_exit(1);
+        }
+        for (int change = 0;; ++change) {
+            SubjectRow row = table[change % kRows];
+            for (int c = columnIndex(kFirstResultColumn); c < kColumns; ++c) {
+                row.cells[c] = std::to_string(change);
+            }
+            row.active = false;
+            const char done = 'x';
+            if (!journal.recordResult(change % kRows + 1, row, kStart + change * 1s) || ::write(report, &done, 1) != 1) {
+                ::_exit(1);
+            }
+        }
+    }
+
+    std::string folder;
+    std::string path;
+    std::vector<SubjectRow> rows;  // the table as the program holds it
+};
+
+void expectRows(const std::vector<SubjectRow>& actual, const std::vector<SubjectRow>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].cells, expected[i].cells) << "row " << i + 1;
+        EXPECT_EQ(actual[i].active, expected[i].active) << "row " << i + 1;
+    }
+}
+
+TEST_F(JournalTest, ANewJournalIsAvailableAndOffersNothing)
+{
+    Journal journal(path);
+    EXPECT_EQ(journal.state(), JournalState::Available);
+    EXPECT_EQ(journal.problem(), "");
+    EXPECT_EQ(journal.movedAsidePath(), "");
+    EXPECT_FALSE(journal.recoverableTest());
+    EXPECT_FALSE(journal.lastExport());
+}
+
+TEST_F(JournalTest, KeepsEveryChangeOfATestAcrossAReopening)
+{
+    {
+        Journal journal(path);
+        name(journal, 1, "José Núñez", kStart - 2min);
+        rows[0].cells[columnIndex(Column::Code)] = "A;1";
+        ASSERT_TRUE(journal.recordCell(1, Column::Code, "A;1", kStart - 2min));
+        name(journal, 2, "Ana", kStart - 1min);
+        name(journal, 5, "Luz", kStart - 1min);
+        start(journal, {.mode = TestMode::RepeatPeriod, .initialPeriod = 28, .initialSpeedText = "20,4",
+                        .startedAt = kStart});
+        stop(journal, 1, "01:10", kStart + 70s);
+        // Put back into the test: the result goes, the row runs again.
+        rows[0].cells.assign(kColumns, "");
+        rows[0].cells[columnIndex(Column::Number)] = "1";
+        rows[0].cells[columnIndex(Column::Name)] = "José Núñez";
+        rows[0].cells[columnIndex(Column::Code)] = "A;1";
+        rows[0].active = true;
+        ASSERT_TRUE(journal.recordReactivation(1, rows[0], kStart + 80s));
+        name(journal, 2, "Ana María", kStart + 90s);
+        stop(journal, 1, "04:20", kStart + 260s);
+        stop(journal, 2, "05:00", kStart + 300s);
+        stop(journal, 5, "05:00", kStart + 300s);
+        ASSERT_TRUE(journal.recordTestEnded(rows, kStart + 300s));
+    }
+
+    Journal reopened(path);
+    const std::optional<RecoverableTest> test = reopened.recoverableTest();
+    ASSERT_TRUE(test);
+    EXPECT_EQ(test->start, (JournalTestStart{.mode = TestMode::RepeatPeriod, .initialPeriod = 28,
+                                             .initialSpeedText = "20,4", .startedAt = kStart}));
+    EXPECT_EQ(test->endedAt, kStart + 300s);
+    EXPECT_FALSE(test->interrupted);
+    expectRows(test->rows, rows);
+    EXPECT_EQ(test->rows[0].cells[columnIndex(Column::Time)], "04:20");
+    EXPECT_EQ(test->rows[1].cells[columnIndex(Column::Name)], "Ana María");
+}
+
+TEST_F(JournalTest, ChangesThatLeaveNoResultToRecover)
+{
+    enum class Change { Export, TableCleared, NewTest, Dismissed };
+    for (const Change change : {Change::Export, Change::TableCleared, Change::NewTest, Change::Dismissed}) {
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + "-wal");
+        rows.assign(kRows, emptyRow());
+        {
+            Journal journal(path);
+            endedTest(journal);
+            switch (change) {
+            case Change::Export:
+                EXPECT_TRUE(journal.recordExport("/home/coach/Export/KORVEL-Basket 2.0_11-12-26.txt", kStart + 400s));
+                break;
+            case Change::TableCleared:
+                EXPECT_TRUE(journal.recordTableCleared(kStart + 400s));
+                break;
+            case Change::NewTest:
+                EXPECT_TRUE(journal.recordNewTest(kStart + 400s));
+                break;
+            case Change::Dismissed:
+                ASSERT_TRUE(journal.recoverableTest());
+                EXPECT_TRUE(journal.dismiss(journal.recoverableTest()->id));
+                break;
+            }
+        }
+        Journal reopened(path);
+        EXPECT_FALSE(reopened.recoverableTest()) << static_cast<int>(change);
+        if (change == Change::Export) {
+            EXPECT_EQ(reopened.lastExport(),
+                      (JournalExport{.path = "/home/coach/Export/KORVEL-Basket 2.0_11-12-26.txt",
+                                     .writtenAt = kStart + 400s}));
+        }
+    }
+}
+
+TEST_F(JournalTest, ATestRunningWhenTheProgramDiedReadsAsEndedAtItsLastChange)
+{
+    {
+        Journal journal(path);
+        name(journal, 1, "Pepe", kStart - 1min);
+        name(journal, 2, "Ana", kStart - 1min);
+        start(journal);
+        stop(journal, 1, "02:30", kStart + 150s);
+        ASSERT_TRUE(journal.recordCell(2, Column::Code, "B2", kStart + 170s));
+        rows[1].cells[columnIndex(Column::Code)] = "B2";
+    }
+    Journal reopened(path);
+    const std::optional<RecoverableTest> test = reopened.recoverableTest();
+    ASSERT_TRUE(test);
+    EXPECT_TRUE(test->interrupted);
+    EXPECT_EQ(test->endedAt, kStart + 170s);
+    EXPECT_EQ(test->start, kTestStart);
+    expectRows(test->rows, rows);
+    EXPECT_TRUE(test->rows[1].active);
+}
+
+TEST_F(JournalTest, DismissedTestIsKeptButNoLongerOfferedAndAnEarlierOneComesBack)
+{
+    {
+        Journal journal(path);
+        endedTest(journal);
+        // "Nuevo Test" with the offered export cancelled: the results stay, a second test runs.
+        start(journal, {.mode = TestMode::EffortTest, .initialPeriod = 5, .initialSpeedText = "9,5",
+                        .startedAt = kStart + 1h});
+        stop(journal, 1, "01:00", kStart + 1h + 60s);
+        ASSERT_TRUE(journal.recordTestEnded(rows, kStart + 1h + 60s));
+    }
+    std::int64_t second = 0;
+    {
+        Journal journal(path);
+        const std::optional<RecoverableTest> offered = journal.recoverableTest();
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(offered->start.initialPeriod, 5);
+        second = offered->id;
+        ASSERT_TRUE(journal.dismiss(second));
+    }
+    Journal reopened(path);
+    const std::optional<RecoverableTest> offered = reopened.recoverableTest();
+    ASSERT_TRUE(offered);
+    EXPECT_NE(offered->id, second);
+    EXPECT_EQ(offered->start, kTestStart);
+    EXPECT_EQ(offered->rows[0].cells[columnIndex(Column::Time)], "03:10");
+}
+
+TEST_F(JournalTest, ARestoredTestIsMarkedExportedByTheNextExport)
+{
+    {
+        Journal journal(path);
+        endedTest(journal);
+    }
+    {
+        Journal journal(path);
+        const std::optional<RecoverableTest> offered = journal.recoverableTest();
+        ASSERT_TRUE(offered);
+        EXPECT_FALSE(journal.recordRestored(offered->id + 100));
+        ASSERT_TRUE(journal.recordRestored(offered->id));
+        ASSERT_TRUE(journal.recordExport("/tmp/restored.txt", kStart + 2h));
+    }
+    Journal reopened(path);
+    EXPECT_FALSE(reopened.recoverableTest());
+}
+
+// A child records one result after another and says so after each has returned; it is
+// killed a little after its fortieth report, at delays spread over the time a change takes,
+// so that some kills land in the middle of a write. Every result it reported is there after
+// the reopening, and no row holds half of one.
+TEST_F(JournalTest, AKillLosesNothingRecordedAndLeavesNoHalfChange)
+{
+    for (const auto delay : {0us, 150us, 300us, 500us, 800us, 1200us, 1700us, 2500us, 4000us, 6000us}) {
+        SCOPED_TRACE(std::to_string(delay.count()) + " us after the last report");
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + "-wal");
+        killedWhileRecording(delay);
+    }
+}
+
+}  // namespace
+}  // namespace korvel
