@@ -1,5 +1,6 @@
 #include "Journal.h"
 #include "support/ResultsFakes.h"
+#include "support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,51 @@ TEST_F(JournalTest, ARestoredTestIsMarkedExportedByTheNextExport)
     }
     Journal reopened(path);
     EXPECT_FALSE(reopened.recoverableTest());
+}
+
+// The disk fills during a test: the journal says it keeps nothing from then on, and what it
+// had kept is there once there is room again.
+TEST_F(JournalTest, AFullDiskMidwayMakesItUnavailableAndKeepsWhatWasRecorded)
+{
+    const testing::SmallFileSystem disk(folder, "size=256k,mode=0755");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.skipReason();
+    }
+    std::vector<SubjectRow> kept;
+    {
+        Journal journal(path);
+        ASSERT_TRUE(journal.available()) << journal.problem();
+        for (int r = 1; r <= kRows; ++r) {
+            name(journal, r, "Jugador " + std::to_string(r), kStart);
+        }
+        start(journal);
+        stop(journal, 1, "01:00", kStart + 60s);
+        stop(journal, 2, "01:30", kStart + 90s);
+        ASSERT_TRUE(disk.fill());
+        int change = 0;
+        for (; change < 2000; ++change) {
+            const int row = change % kRows + 1;
+            SubjectRow stopped = rows[row - 1];
+            stopped.cells[columnIndex(Column::Time)] = std::string(200, 'a' + change % 26);
+            stopped.active = false;
+            if (!journal.recordResult(row, stopped, kStart + change * 1s)) {
+                break;
+            }
+            rows[row - 1] = stopped;
+        }
+        ASSERT_LT(change, 2000) << "the disk never filled";
+        EXPECT_EQ(journal.state(), JournalState::Unavailable);
+        EXPECT_NE(journal.problem(), "");
+        EXPECT_FALSE(journal.recordCell(1, Column::Code, "A1", kStart + 1h));
+        EXPECT_FALSE(journal.recordTestEnded(rows, kStart + 1h));
+        kept = rows;
+    }
+    disk.empty();
+    Journal reopened(path);
+    ASSERT_TRUE(reopened.available()) << reopened.problem();
+    const std::optional<RecoverableTest> test = reopened.recoverableTest();
+    ASSERT_TRUE(test);
+    expectRows(test->rows, kept);
 }
 
 // A child records one result after another and says so after each has returned; it is
