@@ -82,8 +82,9 @@ protected:
         ASSERT_TRUE(journal.recordTestEnded(rows, kStart + 300s));
     }
 
-    // Kills a child recording results this long after its fortieth report, then checks.
-    void killedWhileRecording(std::chrono::microseconds delay)
+    // Kills a child recording results this many changes' time after its fortieth report,
+    // then checks.
+    void killedWhileRecording(double changes)
     {
         int channel[2];
         ASSERT_EQ(::pipe(channel), 0);
@@ -97,10 +98,14 @@ protected:
         constexpr int kReported = 40;
         int reported = 0;
         char done;
+        std::chrono::steady_clock::time_point firstReport;
         while (reported < kReported && ::read(channel[0], &done, 1) == 1) {
-            ++reported;
+            if (++reported == 1) {
+                firstReport = std::chrono::steady_clock::now();
+            }
         }
-        std::this_thread::sleep_for(delay);
+        const auto change = (std::chrono::steady_clock::now() - firstReport) / (kReported - 1);
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(change * changes));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -363,16 +368,16 @@ TEST_F(JournalTest, AFullDiskMidwayMakesItUnavailableAndKeepsWhatWasRecorded)
 }
 
 // A child records one result after another and says so after each has returned; it is
-// killed a little after its fortieth report, at delays spread over the time a change takes,
-// so that some kills land in the middle of a write. Every result it reported is there after
-// the reopening, and no row holds half of one.
+// killed after its fortieth report, at delays spread over twice the time a change takes on
+// this machine, so that many kills land in the middle of a write. Every result it reported
+// is there after the reopening, and no row holds half of one.
 TEST_F(JournalTest, AKillLosesNothingRecordedAndLeavesNoHalfChange)
 {
-    for (const auto delay : {0us, 150us, 300us, 500us, 800us, 1200us, 1700us, 2500us, 4000us, 6000us}) {
-        SCOPED_TRACE(std::to_string(delay.count()) + " us after the last report");
+    for (int tenths = 0; tenths < 20; ++tenths) {
+        SCOPED_TRACE(std::to_string(tenths) + " tenths of a change after the last report");
         std::filesystem::remove(path);
         std::filesystem::remove(path + "-wal");
-        killedWhileRecording(delay);
+        killedWhileRecording(tenths / 10.0);
     }
 }
 
