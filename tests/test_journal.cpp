@@ -1,4 +1,5 @@
 #include "Journal.h"
+#include "SubjectsTable.h"
 #include "support/ResultsFakes.h"
 #include "support/SmallFileSystem.h"
 
@@ -179,6 +180,21 @@ TEST_F(JournalTest, ANewJournalIsAvailableAndOffersNothing)
     EXPECT_EQ(journal.movedAsidePath(), "");
     EXPECT_FALSE(journal.recoverableTest());
     EXPECT_FALSE(journal.lastExport());
+}
+
+TEST_F(JournalTest, TakesTheTableRowByRowFromRowOne)
+{
+    SubjectsTable table(kRows, true);
+    table.setCell(Column::Name, 1, "Pepe");
+    table.setCell(Column::Name, 12, "Luz");
+    table.setActive(12, true);
+    const std::vector<SubjectRow> taken = journalRows(table);
+    ASSERT_EQ(taken.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(taken.front().cells[columnIndex(Column::Name)], "Pepe");
+    EXPECT_FALSE(taken.front().active);
+    EXPECT_EQ(taken.back().cells[columnIndex(Column::Name)], "Luz");
+    EXPECT_TRUE(taken.back().active);
+    EXPECT_EQ(taken.back().cells.size(), static_cast<std::size_t>(kColumns));
 }
 
 TEST_F(JournalTest, KeepsEveryChangeOfATestAcrossAReopening)
