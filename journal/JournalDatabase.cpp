@@ -66,6 +66,16 @@ Attempt prepare(sqlite3* db)
     if (result != SQLITE_OK) {
         return failed(db, result, "locking mode");
     }
+    // The version is read before anything is written, so that a newer program's journal is
+    // left exactly as it was.
+    result = singleText(db, "PRAGMA user_version", value);
+    if (result != SQLITE_OK) {
+        return failed(db, result, "schema version");
+    }
+    const int version = std::stoi(value);
+    if (version > kJournalSchemaVersion) {
+        return {Outcome::Failed, "schema version " + std::to_string(version) + " is newer than this program's"};
+    }
     result = singleText(db, "PRAGMA journal_mode = WAL", value);
     if (result != SQLITE_OK) {
         return failed(db, result, "journal mode");
@@ -87,15 +97,6 @@ Attempt prepare(sqlite3* db)
     }
     if (value != "ok") {
         return {Outcome::Corrupt, "check: " + value};
-    }
-    SqliteStatement versionQuery(db, "PRAGMA user_version");
-    result = versionQuery.step();
-    if (result != SQLITE_ROW) {
-        return failed(db, result, "schema version");
-    }
-    const std::int64_t version = versionQuery.integer(0);
-    if (version > kJournalSchemaVersion) {
-        return {Outcome::Failed, "schema version " + std::to_string(version) + " is newer than this program's"};
     }
     if (version == 0 && (result = createJournalSchema(db)) != SQLITE_OK) {
         return failed(db, result, "schema");

@@ -1,5 +1,7 @@
 #include "Journal.h"
+#include "SubjectsTable.h"
 #include "support/ResultsFakes.h"
+#include "support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +83,9 @@ protected:
         ASSERT_TRUE(journal.recordTestEnded(rows, kStart + 300s));
     }
 
-    // Kills a child recording results this long after its fortieth report, then checks.
-    void killedWhileRecording(std::chrono::microseconds delay)
+    // Kills a child recording results this many changes' time after its fortieth report,
+    // then checks.
+    void killedWhileRecording(double changes)
     {
         int channel[2];
         ASSERT_EQ(::pipe(channel), 0);
@@ -96,10 +99,14 @@ protected:
         constexpr int kReported = 40;
         int reported = 0;
         char done;
+        std::chrono::steady_clock::time_point firstReport;
         while (reported < kReported && ::read(channel[0], &done, 1) == 1) {
-            ++reported;
+            if (++reported == 1) {
+                firstReport = std::chrono::steady_clock::now();
+            }
         }
-        std::this_thread::sleep_for(delay);
+        const auto change = (std::chrono::steady_clock::now() - firstReport) / (kReported - 1);
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(change * changes));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -173,6 +180,21 @@ TEST_F(JournalTest, ANewJournalIsAvailableAndOffersNothing)
     EXPECT_EQ(journal.movedAsidePath(), "");
     EXPECT_FALSE(journal.recoverableTest());
     EXPECT_FALSE(journal.lastExport());
+}
+
+TEST_F(JournalTest, TakesTheTableRowByRowFromRowOne)
+{
+    SubjectsTable table(kRows, true);
+    table.setCell(Column::Name, 1, "Pepe");
+    table.setCell(Column::Name, 12, "Luz");
+    table.setActive(12, true);
+    const std::vector<SubjectRow> taken = journalRows(table);
+    ASSERT_EQ(taken.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(taken.front().cells[columnIndex(Column::Name)], "Pepe");
+    EXPECT_FALSE(taken.front().active);
+    EXPECT_EQ(taken.back().cells[columnIndex(Column::Name)], "Luz");
+    EXPECT_TRUE(taken.back().active);
+    EXPECT_EQ(taken.back().cells.size(), static_cast<std::size_t>(kColumns));
 }
 
 TEST_F(JournalTest, KeepsEveryChangeOfATestAcrossAReopening)
@@ -316,17 +338,62 @@ TEST_F(JournalTest, ARestoredTestIsMarkedExportedByTheNextExport)
     EXPECT_FALSE(reopened.recoverableTest());
 }
 
+// The disk fills during a test: the journal says it keeps nothing from then on, and what it
+// had kept is there once there is room again.
+TEST_F(JournalTest, AFullDiskMidwayMakesItUnavailableAndKeepsWhatWasRecorded)
+{
+    const testing::SmallFileSystem disk(folder, "size=256k,mode=0755");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.skipReason();
+    }
+    std::vector<SubjectRow> kept;
+    {
+        Journal journal(path);
+        ASSERT_TRUE(journal.available()) << journal.problem();
+        for (int r = 1; r <= kRows; ++r) {
+            name(journal, r, "Jugador " + std::to_string(r), kStart);
+        }
+        start(journal);
+        stop(journal, 1, "01:00", kStart + 60s);
+        stop(journal, 2, "01:30", kStart + 90s);
+        ASSERT_TRUE(disk.fill());
+        int change = 0;
+        for (; change < 2000; ++change) {
+            const int row = change % kRows + 1;
+            SubjectRow stopped = rows[row - 1];
+            stopped.cells[columnIndex(Column::Time)] = std::string(200, 'a' + change % 26);
+            stopped.active = false;
+            if (!journal.recordResult(row, stopped, kStart + change * 1s)) {
+                break;
+            }
+            rows[row - 1] = stopped;
+        }
+        ASSERT_LT(change, 2000) << "the disk never filled";
+        EXPECT_EQ(journal.state(), JournalState::Unavailable);
+        EXPECT_NE(journal.problem(), "");
+        EXPECT_FALSE(journal.recordCell(1, Column::Code, "A1", kStart + 1h));
+        EXPECT_FALSE(journal.recordTestEnded(rows, kStart + 1h));
+        kept = rows;
+    }
+    disk.empty();
+    Journal reopened(path);
+    ASSERT_TRUE(reopened.available()) << reopened.problem();
+    const std::optional<RecoverableTest> test = reopened.recoverableTest();
+    ASSERT_TRUE(test);
+    expectRows(test->rows, kept);
+}
+
 // A child records one result after another and says so after each has returned; it is
-// killed a little after its fortieth report, at delays spread over the time a change takes,
-// so that some kills land in the middle of a write. Every result it reported is there after
-// the reopening, and no row holds half of one.
+// killed after its fortieth report, at delays spread over twice the time a change takes on
+// this machine, so that many kills land in the middle of a write. Every result it reported
+// is there after the reopening, and no row holds half of one.
 TEST_F(JournalTest, AKillLosesNothingRecordedAndLeavesNoHalfChange)
 {
-    for (const auto delay : {0us, 150us, 300us, 500us, 800us, 1200us, 1700us, 2500us, 4000us, 6000us}) {
-        SCOPED_TRACE(std::to_string(delay.count()) + " us after the last report");
+    for (int tenths = 0; tenths < 20; ++tenths) {
+        SCOPED_TRACE(std::to_string(tenths) + " tenths of a change after the last report");
         std::filesystem::remove(path);
         std::filesystem::remove(path + "-wal");
-        killedWhileRecording(delay);
+        killedWhileRecording(tenths / 10.0);
     }
 }
 

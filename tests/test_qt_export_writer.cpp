@@ -16,10 +16,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace korvel {
 namespace {
 
