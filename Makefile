@@ -6,7 +6,7 @@ SANITIZE_BUILD_DIR ?= build-sanitize
 .PHONY: run test test-plain test-sanitize deps build build-sanitize clean
 
 run: build
-	$(BUILD_DIR)/bin/korvel
+	$(BUILD_DIR)/bin/korvel-basket
 
 # The whole suite, then the suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails the test.

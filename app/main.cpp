@@ -1,8 +1,8 @@
 #include "ApplicationTitle.h"
-#include "BuildConstants.h"
 #include "FontSubstitutes.h"
 #include "KorvelApplication.h"
 #include "MainWindowFactory.h"
+#include "ProgramEdition.h"
 #include "QtDesktopOpener.h"
 #include "TFormINI.h"
 
@@ -20,8 +20,9 @@ int main(int argc, char* argv[])
         korvel::ApplicationTitle::set(QStringLiteral("KORVEL"));
         korvel::installFontSubstitutes();
         korvel::QtDesktopOpener opener;
-        korvel::MainWindowFactory mainWindow(korvel::build::kEdition, opener);
-        korvel::TFormINI startup(opener, [&mainWindow] { return mainWindow.make(); });
+        korvel::MainWindowFactory mainWindow(korvel::build::kProgramEdition, opener);
+        korvel::TFormINI startup(opener, [&mainWindow] { return mainWindow.make(); },
+                                 korvel::build::kProgramEdition);
         QObject::connect(&startup, &korvel::TFormINI::mainWindowFinished, &app, &QCoreApplication::quit);
         startup.show();
         return QApplication::exec();

@@ -25,7 +25,7 @@ void openAboutWindow(QWidget* parent, DesktopOpener& opener, const std::function
         ASSERT_NE(about, nullptr) << "the about window runs modally";
         inside(*about);
     });
-    OpenAboutWindow(parent, opener);
+    OpenAboutWindow(parent, opener, SportEdition::Basket);
 }
 
 FlatButton* button(const TFormINI& about, const char* name)

@@ -4,9 +4,9 @@
 
 namespace korvel {
 
-void OpenAboutWindow(QWidget* parent, DesktopOpener& opener)
+void OpenAboutWindow(QWidget* parent, DesktopOpener& opener, SportEdition edition)
 {
-    TFormINI about(opener, nullptr, build::kEdition, parent);
+    TFormINI about(opener, nullptr, edition, parent);
     about.execAbout();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BuildConstants.h"
 #include "SportEdition.h"
 
 #include <QDialog>
@@ -33,7 +32,7 @@ public:
 
     // An empty factory makes an about window: its ticks never build a main window.
     TFormINI(DesktopOpener& opener, MainWindowFactory mainWindowFactory,
-             SportEdition edition = build::kEdition, QWidget* parent = nullptr);
+             SportEdition edition, QWidget* parent = nullptr);
 
     SportEdition edition() const { return edition_; }
     int startupTicks() const { return startupTicks_; }
