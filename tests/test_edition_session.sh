@@ -6,19 +6,20 @@
 # start beep and the first station beep in the recorded sound, and that the export carries the
 # edition's title and one row line per cone.
 #
-#   tests/test_edition_session.sh --edition Probst|Futbol|Basket|FutSal|Voley --binary PATH
+#   tests/test_edition_session.sh --edition Probst|Futbol|Basket|FutSal|Voley [--binary PATH]
 #       [--desktop FILE] [--artifacts DIR] [--keep] [--attempts N]
 #
-# With --desktop the menu entry's name must be the edition's title too. With --attempts N a
-# failed run is repeated, up to N runs in all, as a loaded machine now and then holds up the
-# sound server or the recorder. On failure, or always with --keep, the screenshots of every
-# step, the recording, the export and the logs are kept in DIR (default
-# build/edition-artifacts/EDITION).
+# The program is the edition's own in build/bin unless given. With --desktop the menu entry's
+# name must be the edition's title too. With --attempts N a failed run is repeated, up to N
+# runs in all, as a loaded machine now and then holds up the sound server or the recorder. On
+# failure, or always with --keep, the screenshots of every step, the recording, the export
+# and the logs are kept in DIR (default build/edition-artifacts/EDITION).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../tools/lib/session.sh"
 . "$here/../tools/lib/main-window.sh"
+. "$here/../tools/lib/editions.sh"
 
 edition=""
 desktop=""
@@ -39,18 +40,10 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-# Per edition: the main window's caption, the title, the first station interval of effort
-# period 1 in ms, the cones of the circuit (the rows of the table), and whether the table has
-# the VO2max column, which narrows its other columns.
-case "$edition" in
-  Probst) caption="Test de Probst: OSKABEL en Fútbol" title="Test de Probst" station_ms=8571 cones=14 vo2max=0 ;;
-  Futbol) caption="KORVEL-Fútbol 2.0: OSKABEL en Fútbol" title="KORVEL-Fútbol 2.0" station_ms=7843 cones=14 vo2max=0 ;;
-  Basket) caption="KORVEL-Basket 2.0: OSKABEL en Baloncesto" title="KORVEL-Basket 2.0" station_ms=5333 cones=12 vo2max=1 ;;
-  FutSal) caption="KORVEL-FutSal: OSKABEL en Fútbol-Sala" title="KORVEL-FutSal" station_ms=6857 cones=14 vo2max=0 ;;
-  Voley) caption="KORVEL-Voley: OSKABEL en Voleibol" title="KORVEL-Voley" station_ms=4214 cones=12 vo2max=0 ;;
-  *) echo "no edition given (--edition Probst|Futbol|Basket|FutSal|Voley)" >&2; exit 2 ;;
-esac
+korvel_edition "$edition" ||
+  { echo "no edition given (--edition $(IFS='|'; echo "${KORVEL_EDITION_NAMES[*]}"))" >&2; exit 2; }
 [ -n "$artifacts" ] || artifacts="$SESSION_ROOT/build/edition-artifacts/$edition"
+[ -n "${KORVEL_BINARY:-}" ] || export KORVEL_BINARY="$SESSION_ROOT/build/bin/$EDITION_PROGRAM"
 
 if [ "$attempts" -gt 1 ]; then
   for attempt in $(seq "$attempts"); do
@@ -61,12 +54,6 @@ if [ "$attempts" -gt 1 ]; then
 fi
 
 readonly kName="Lucía Ortega"
-
-# The subjects grid is centred in its panel: 14 rows sit higher than 12, and without the
-# VO2max column the grid is narrower, so its name column starts further right.
-main_caption="^$(sed 's/[.]/\\./g' <<<"$caption")\$"
-first_row_y=$((232 + 21 + (315 - (31 + 20 * cones + 2)) / 2 + 1 + 31 + 9))
-if [ "$vo2max" -eq 1 ]; then name_x=$KORVEL_NAME_X; else name_x=$((26 + 29 + 1 + 19 + 1 + 50)); fi
 
 keep_artifacts() {
   [ "$1" -eq 0 ] && [ "$keep" -eq 0 ] && return 0
@@ -95,7 +82,7 @@ step() {
 
 if [ -n "$desktop" ]; then
   entry_name="$(sed -n 's/^Name=//p' "$desktop")"
-  [ "$entry_name" = "$title" ] || fail "the menu entry $desktop is named '$entry_name', expected '$title'"
+  [ "$entry_name" = "$EDITION_TITLE" ] || fail "the menu entry $desktop is named '$entry_name', expected '$EDITION_TITLE'"
 fi
 
 session_begin
@@ -111,10 +98,10 @@ session_launch_korvel "$work"
 
 session_window "$KORVEL_STARTUP_CAPTION" 60 >/dev/null
 step "startup-window"
-main="$(session_window "$main_caption" 30)"
+main="$(session_window "$EDITION_CAPTION" 30)"
 step "main-window"
 # The start-up window hides itself as the main window comes: no other window has the caption.
-[ "$(xdotool search --onlyvisible --name "$main_caption" | wc -l)" -eq 1 ] || fail "more than one main window"
+[ "$(xdotool search --onlyvisible --name "$EDITION_CAPTION" | wc -l)" -eq 1 ] || fail "more than one main window"
 
 session_click "$main" "${KORVEL_EMPEZAR[@]}"
 step "empezar"
@@ -123,8 +110,8 @@ step "test-de-esfuerzo"
 session_click "$main" "${KORVEL_WARM_UP_BOX[@]}"
 step "no-warm-up"
 
-session_click "$main" "$name_x" "$first_row_y" double
-session_click "$main" "$name_x" "$first_row_y"
+session_click "$main" "$EDITION_NAME_X" "$EDITION_FIRST_ROW_Y" double
+session_click "$main" "$EDITION_NAME_X" "$EDITION_FIRST_ROW_Y"
 session_type "$kName"
 session_key Return
 step "name"
@@ -143,7 +130,7 @@ dialog="$(session_window "$KORVEL_SAVE_CAPTION" 30)"
 step "save-dialog"
 xdotool windowfocus --sync "$dialog"
 session_key Return
-export_file="$work/Export/${title}_$(date +%d-%m-%y).txt"
+export_file="$work/Export/${EDITION_TITLE}_$(date +%d-%m-%y).txt"
 session_poll 20 test -s "$export_file" || fail "no export file at $export_file"
 step "exported"
 
@@ -153,9 +140,9 @@ session_stop "$recorder"
 # The export in the program's single-byte code page with CRLF endings: the title, the test's
 # two lines, the column header, then one line per cone, the player's in the first.
 mapfile -t lines < <(iconv -f CP1252 -t UTF-8 "$export_file" | tr -d '\r')
-[ "${lines[0]}" = "$title" ] || fail "the export's first line is '${lines[0]}', expected '$title'"
+[ "${lines[0]}" = "$EDITION_TITLE" ] || fail "the export's first line is '${lines[0]}', expected '$EDITION_TITLE'"
 rows=$((${#lines[@]} - 4))
-[ "$rows" -eq "$cones" ] || fail "$rows row lines exported, expected $cones"
+[ "$rows" -eq "$EDITION_CONES" ] || fail "$rows row lines exported, expected $EDITION_CONES"
 [[ "${lines[3]}" == ";Nº;Sujeto;Cod.;Tiempo (mm:ss);"* ]] || fail "line 4 is '${lines[3]}', not the column header"
 [[ "${lines[4]}" == ";1;$kName;;"* ]] || fail "the first row is '${lines[4]}', not the named player's"
 for ((i = 5; i < ${#lines[@]}; i++)); do
@@ -165,7 +152,7 @@ done
 mapfile -t onsets < <(session_beep_onsets "$SESSION_DIR/sound.raw")
 [ "${#onsets[@]}" -ge 2 ] || fail "${#onsets[@]} beeps recorded"
 interval="$(awk -v a="${onsets[0]}" -v b="${onsets[1]}" 'BEGIN { printf "%.2f", b - a }')"
-awk -v i="$interval" -v s="$station_ms" 'BEGIN { exit !(i >= s - 1 && i <= s + 1) }' ||
-  fail "start beep to first station beep: $interval ms, expected $station_ms ms ± 1"
+awk -v i="$interval" -v s="$EDITION_STATION_MS" 'BEGIN { exit !(i >= s - 1 && i <= s + 1) }' ||
+  fail "start beep to first station beep: $interval ms, expected $EDITION_STATION_MS ms ± 1"
 
-echo "$edition: PASS ('$caption', $rows rows exported under '$title', first station beep after $interval ms)"
+echo "$edition: PASS (main window $EDITION_CAPTION, $rows rows exported under '$EDITION_TITLE', first station beep after $interval ms)"
