@@ -2,11 +2,13 @@ BUILD_DIR ?= build
 JOBS ?= 2
 
 SANITIZE_BUILD_DIR ?= build-sanitize
+# The edition's program that `make run` starts: probst, futbol, basket, futsal or voley.
+EDITION ?= basket
 
 .PHONY: run test test-plain test-sanitize deps build build-sanitize clean
 
 run: build
-	$(BUILD_DIR)/bin/korvel
+	$(BUILD_DIR)/bin/korvel-$(EDITION)
 
 # The whole suite, then the suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails the test.

@@ -1,8 +1,8 @@
 #include "ApplicationTitle.h"
-#include "BuildConstants.h"
 #include "FontSubstitutes.h"
 #include "KorvelApplication.h"
 #include "MainWindowFactory.h"
+#include "ProgramEdition.h"
 #include "QtDesktopOpener.h"
 #include "SpanishTranslations.h"
 #include "StartupWindow.h"
@@ -22,8 +22,9 @@ int main(int argc, char* argv[])
         korvel::installFontSubstitutes();
         korvel::installSpanishTranslations(app);
         korvel::QtDesktopOpener opener;
-        korvel::MainWindowFactory mainWindow(korvel::build::kEdition, opener);
-        korvel::StartupWindow startup(opener, [&mainWindow] { return mainWindow.make(); });
+        korvel::MainWindowFactory mainWindow(korvel::build::kProgramEdition, opener);
+        korvel::StartupWindow startup(opener, [&mainWindow] { return mainWindow.make(); },
+                                      korvel::build::kProgramEdition);
         QObject::connect(&startup, &korvel::StartupWindow::mainWindowFinished, &app, &QCoreApplication::quit);
         startup.show();
         return QApplication::exec();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace korvel {
 namespace {
@@ -18,14 +19,15 @@ namespace {
 const QColor kGrey(128, 128, 128);
 
 // Runs `inside` on the about window once it is up and modal, then lets OpenAboutWindow return.
-void openAboutWindow(QWidget* parent, DesktopOpener& opener, const std::function<void(StartupWindow&)>& inside)
+void openAboutWindow(QWidget* parent, DesktopOpener& opener, const std::function<void(StartupWindow&)>& inside,
+                     SportEdition edition = SportEdition::Basket)
 {
     QTimer::singleShot(0, [&] {
         auto* about = qobject_cast<StartupWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(about, nullptr) << "the about window runs modally";
         inside(*about);
     });
-    OpenAboutWindow(parent, opener);
+    OpenAboutWindow(parent, opener, edition);
 }
 
 FlatButton* button(const StartupWindow& about, const char* name)
@@ -53,6 +55,23 @@ TEST(AboutWindow, OpensOnTheVersionTabEvenAfterAPreviousOneWasLeftOnAuthors)
     openAboutWindow(&mainWindow, opener, checkAndLeaveOnAuthors);
     openAboutWindow(&mainWindow, opener, checkAndLeaveOnAuthors);
     EXPECT_EQ(opened, 2);
+}
+
+// Every edition's program opens the about window of its own edition.
+TEST(AboutWindow, ShowsTheEditionItIsOpenedFor)
+{
+    RecordingDesktopOpener opener;
+    for (const SportEdition edition : {SportEdition::Probst, SportEdition::Voley}) {
+        std::optional<SportEdition> shown;
+        openAboutWindow(
+            nullptr, opener,
+            [&](StartupWindow& about) {
+                shown = about.edition();
+                about.close();
+            },
+            edition);
+        EXPECT_EQ(shown, edition);
+    }
 }
 
 TEST(AboutWindow, EscapeAlsoClosesIt)

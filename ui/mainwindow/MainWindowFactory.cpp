@@ -22,7 +22,7 @@ std::unique_ptr<QDialog> MainWindowFactory::make()
                                      .dialogs = dialogs_,
                                      .writer = writer_,
                                      .applicationDirectory = QCoreApplication::applicationDirPath(),
-                                     .openAbout = [this](QWidget* over) { OpenAboutWindow(over, opener_); }});
+                                     .openAbout = [this](QWidget* over) { OpenAboutWindow(over, opener_, edition_); }});
     dialogs_.setParentWindow(window.get());
     return window;
 }

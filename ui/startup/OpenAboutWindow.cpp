@@ -4,9 +4,9 @@
 
 namespace korvel {
 
-void OpenAboutWindow(QWidget* parent, DesktopOpener& opener)
+void OpenAboutWindow(QWidget* parent, DesktopOpener& opener, SportEdition edition)
 {
-    StartupWindow about(opener, nullptr, build::kEdition, parent);
+    StartupWindow about(opener, nullptr, edition, parent);
     about.execAbout();
 }
 

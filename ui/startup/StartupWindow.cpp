@@ -1,6 +1,7 @@
 #include "StartupWindow.h"
 
 #include "ApplicationTitle.h"
+#include "BuildConstants.h"
 #include "BusyPointer.h"
 #include "CreditsLists.h"
 #include "DesktopOpener.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BuildConstants.h"
 #include "SportEdition.h"
 
 #include <QDialog>
@@ -33,8 +32,8 @@ public:
     using MainWindowFactory = std::function<std::unique_ptr<QDialog>()>;
 
     // An empty factory makes an about window: its ticks never build a main window.
-    StartupWindow(DesktopOpener& opener, MainWindowFactory mainWindowFactory,
-             SportEdition edition = build::kEdition, QWidget* parent = nullptr);
+    StartupWindow(DesktopOpener& opener, MainWindowFactory mainWindowFactory, SportEdition edition,
+                  QWidget* parent = nullptr);
 
     SportEdition edition() const { return edition_; }
     int startupTicks() const { return startupTicks_; }
