@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditionProfile.h"
+#include "Journal.h"
 #include "MainWindowServices.h"
 #include "QtRunTicks.h"
 #include "SportEdition.h"
@@ -22,6 +23,7 @@ class PeriodTablesPanel;
 class ResultsCommands;
 class StartPanel;
 class SubjectsPanel;
+class TableJournal;
 class TestRun;
 class WindowRunView;
 
@@ -38,6 +40,7 @@ public:
     SubjectsTable& subjects() { return table_; }
     ResultsCommands& results() { return *results_; }
     const QtRunTicks& ticks() const { return ticks_; }
+    const Journal& journal() const { return journal_; }
     // Where the "Export" folder is looked for; ends with a path separator.
     const QString& baseDirectory() const { return baseDirectory_; }
 
@@ -68,12 +71,19 @@ private:
     void onBackgroundDoubleClicked();
     bool confirmExit();
     void endProgram();
+    void checkJournal();
+    void offerRecovery();
+    void showJournalNotice();
 
     MainWindowServices services_;
     const EditionProfile profile_;
     QString baseDirectory_;
     bool activatedOnce_ = false;
+    bool journalChecked_ = false;
+    bool journalNoticeShown_ = false;
     SubjectsTable table_;
+    QString journalPath_;
+    Journal journal_;
 
     CommandBar* commands_ = nullptr;
     QWidget* countersPanel_ = nullptr;
@@ -89,6 +99,7 @@ private:
     std::unique_ptr<LiveDisplay> live_;
     std::unique_ptr<WindowRunView> view_;
     std::unique_ptr<ResultsCommands> results_;
+    std::unique_ptr<TableJournal> tableJournal_;
     QtRunTicks ticks_;
     std::unique_ptr<TestRun> run_;
 };
