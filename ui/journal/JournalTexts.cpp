@@ -22,7 +22,7 @@ std::string reason(JournalState state, const std::string& problem, const std::st
     if (mentions(problem, "full") || mentions(problem, "No space")) {
         return "no queda espacio en el disco de la carpeta " + folder;
     }
-    if (mentions(problem, "readonly") || mentions(problem, "Read-only") || mentions(problem, "Permission denied")
+    if (problem.rfind("folder ", 0) == 0 || mentions(problem, "readonly") || mentions(problem, "Read-only") || mentions(problem, "Permission denied")
         || mentions(problem, "unable to open")) {
         return "no se puede escribir en la carpeta " + folder;
     }
