@@ -6,6 +6,7 @@
 #include "QtDesktopOpener.h"
 #include "SpanishTranslations.h"
 #include "StartupWindow.h"
+#include "TerminationSignals.h"
 
 #include <QMessageBox>
 
@@ -25,6 +26,13 @@ int main(int argc, char* argv[])
         korvel::MainWindowFactory mainWindow(korvel::build::kEdition, opener);
         korvel::StartupWindow startup(opener, [&mainWindow] { return mainWindow.make(); });
         QObject::connect(&startup, &korvel::StartupWindow::mainWindowFinished, &app, &QCoreApplication::quit);
+        // Asked to end from outside: every change is already in the journal; it is closed
+        // before the quit unwinds any dialog that stands open.
+        korvel::TerminationSignals termination;
+        QObject::connect(&termination, &korvel::TerminationSignals::terminationRequested, &app, [&mainWindow] {
+            mainWindow.endSession();
+            QCoreApplication::quit();
+        });
         startup.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

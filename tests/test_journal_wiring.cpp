@@ -149,7 +149,7 @@ TEST_F(JournalWiringTest, TheJournalLivesInTheDataFolderOnePerEdition)
                   + QStringLiteral("/journal-basket.sqlite"));
     EXPECT_NE(journalFilePath(SportEdition::Voley), journalFilePath(SportEdition::Basket));
     open();
-    EXPECT_TRUE(window->journal().available());
+    EXPECT_TRUE(window->journal()->available());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(journalPath())));
     EXPECT_TRUE(dialogs.calls.empty()) << "an empty journal asks nothing";
 }
@@ -285,6 +285,23 @@ TEST_F(JournalWiringTest, NoKeepsTheTestButStopsOfferingIt)
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
+TEST_F(JournalWiringTest, EndingTheSessionClosesTheJournalAndKeepsItFromTheClosingDialogs)
+{
+    open();
+    runTest();
+    window->endSession();
+    EXPECT_EQ(window->journal(), nullptr);
+    // The quit answers the question of a new test with No: the results must stay offered.
+    dialogs.yesAnswer = false;
+    click("newTestButton");
+    EXPECT_FALSE(window->subjects().hasRecordedResult());
+
+    Journal closed(journalPath());
+    EXPECT_TRUE(closed.available()) << "closed, the lock is free";
+    ASSERT_TRUE(closed.recoverableTest());
+    EXPECT_FALSE(closed.recoverableTest()->interrupted);
+}
+
 struct FailureCase {
     const char* name;
     bool heldElsewhere;  // else the data folder cannot be made
@@ -305,7 +322,7 @@ TEST_P(JournalFailure, TheProgramSaysSoOnceAndWorksAsWithoutIt)
         qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
     }
     open();
-    EXPECT_FALSE(window->journal().available());
+    EXPECT_FALSE(window->journal()->available());
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "warning"}));
     ASSERT_FALSE(dialogs.texts.empty());
     EXPECT_EQ(dialogs.texts.back().rfind("No se pueden guardar los resultados automáticamente: ", 0), 0u);

@@ -18,6 +18,7 @@
 #include "SoundOutputCheck.h"
 #include "StartPanel.h"
 #include "StoredColors.h"
+#include "SubjectsGrid.h"
 #include "SubjectsPanel.h"
 #include "TableJournal.h"
 #include "TestRun.h"
@@ -68,7 +69,7 @@ MainWindow::MainWindow(SportEdition edition, MainWindowServices services, QWidge
     , profile_(profileFor(edition))
     , table_(SubjectsTable::forEdition(profile_))
     , journalPath_(journalFilePath(edition))
-    , journal_(journalPath_.toStdString())
+    , journal_(std::in_place, journalPath_.toStdString())
     , ticks_([this] { run_->stationTick(); }, [this] { run_->recoveryTick(); }, [this] { run_->chronoTick(); })
 {
     setUp();
@@ -157,7 +158,7 @@ void MainWindow::buildRun()
                                                         .subjects = *results_});
 
     tableJournal_ = std::make_unique<TableJournal>(
-        journal_, table_, services_.wallClock,
+        *journal_, table_, services_.wallClock,
         [this] {
             return JournalTestStart{.mode = run_->mode().value_or(TestMode::EffortTest),
                                     .initialPeriod = configuration_->initialPeriod(),
@@ -216,9 +217,16 @@ void MainWindow::connectCommands()
     connect(subjectsPanel_, &SubjectsPanel::rowButtonPressed, this,
             [this](int row) { results_->recordResult(row, run_->reading()); });
     connect(subjectsPanel_, &SubjectsPanel::cellCommitted, this,
-            [this](SubjectColumn column, int row) { tableJournal_->cellCommitted(column, row); });
-    connect(subjectsPanel_, &SubjectsPanel::rowReactivated, this,
-            [this](int row) { tableJournal_->rowReactivated(row); });
+            [this](SubjectColumn column, int row) {
+                if (tableJournal_) {
+                    tableJournal_->cellCommitted(column, row);
+                }
+            });
+    connect(subjectsPanel_, &SubjectsPanel::rowReactivated, this, [this](int row) {
+        if (tableJournal_) {
+            tableJournal_->rowReactivated(row);
+        }
+    });
     connect(periodTablesPanel_, &PeriodTablesPanel::workingTableEdited, this,
             [this](const std::vector<std::string>& lines) { run_->workingTable().setLines(lines); });
 }
@@ -258,12 +266,24 @@ void MainWindow::activate()
     }
 }
 
+void MainWindow::endSession()
+{
+    subjectsPanel_->grid().commitEdit();
+    ticks_.switchTicks({});
+    results_->setJournal(nullptr);
+    tableJournal_.reset();
+    journal_.reset();
+}
+
 void MainWindow::checkJournal()
 {
-    if (!journal_.movedAsidePath().empty()) {
-        qWarning("The journal was unreadable and was moved to %s", journal_.movedAsidePath().c_str());
+    if (!journal_) {
+        return;
     }
-    if (journal_.available()) {
+    if (!journal_->movedAsidePath().empty()) {
+        qWarning("The journal was unreadable and was moved to %s", journal_->movedAsidePath().c_str());
+    }
+    if (journal_->available()) {
         offerRecovery();
     } else {
         showJournalNotice();
@@ -272,16 +292,20 @@ void MainWindow::checkJournal()
 
 void MainWindow::offerRecovery()
 {
-    const std::optional<RecoverableTest> test = journal_.recoverableTest();
+    const std::optional<RecoverableTest> test = journal_->recoverableTest();
     if (!test) {
         return;
     }
     services_.dialogs.playAlert();
-    if (!services_.dialogs.askYesNo(kRecoveryTitle, recoveryQuestion(test->start.startedAt))) {
-        journal_.dismiss(test->id);
+    const bool restore = services_.dialogs.askYesNo(kRecoveryTitle, recoveryQuestion(test->start.startedAt));
+    if (!journal_) {
+        return;  // the session ended while the question stood: it was not answered
+    }
+    if (!restore) {
+        journal_->dismiss(test->id);
         return;
     }
-    journal_.recordRestored(test->id);
+    journal_->recordRestored(test->id);
     results_->restore({.rows = test->rows,
                        .endedAt = test->endedAt,
                        .initialPeriod = test->start.initialPeriod,
@@ -292,14 +316,14 @@ void MainWindow::offerRecovery()
 
 void MainWindow::showJournalNotice()
 {
-    if (journalNoticeShown_) {
+    if (journalNoticeShown_ || !journal_) {
         return;
     }
     journalNoticeShown_ = true;
-    qWarning("The journal keeps nothing: %s", journal_.problem().c_str());
+    qWarning("The journal keeps nothing: %s", journal_->problem().c_str());
     services_.dialogs.playAlert();
     services_.dialogs.showWarning(ApplicationTitle::text().toStdString(),
-                                  journalNotice(journal_.state(), journal_.problem(), journalPath_.toStdString(),
+                                  journalNotice(journal_->state(), journal_->problem(), journalPath_.toStdString(),
                                                 profile_.editionTitle));
 }
 

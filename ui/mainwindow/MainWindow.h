@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace korvel {
 
@@ -40,7 +41,12 @@ public:
     SubjectsTable& subjects() { return table_; }
     ResultsCommands& results() { return *results_; }
     const QtRunTicks& ticks() const { return ticks_; }
-    const Journal& journal() const { return journal_; }
+    // The journal of the edition; nullptr once the session has ended.
+    const Journal* journal() const { return journal_ ? &*journal_ : nullptr; }
+    // The program is told to end (a signal, the end of the desktop session): a cell edit in
+    // progress is committed, the ticks stop and the journal is closed, so that nothing the
+    // closing dialogs answer reaches it.
+    void endSession();
     // Where the "Export" folder is looked for; ends with a path separator.
     const QString& baseDirectory() const { return baseDirectory_; }
 
@@ -83,7 +89,7 @@ private:
     bool journalNoticeShown_ = false;
     SubjectsTable table_;
     QString journalPath_;
-    Journal journal_;
+    std::optional<Journal> journal_;
 
     CommandBar* commands_ = nullptr;
     QWidget* countersPanel_ = nullptr;
