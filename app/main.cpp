@@ -27,11 +27,13 @@ int main(int argc, char* argv[])
         korvel::StartupWindow startup(opener, [&mainWindow] { return mainWindow.make(); });
         QObject::connect(&startup, &korvel::StartupWindow::mainWindowFinished, &app, &QCoreApplication::quit);
         // Asked to end from outside: every change is already in the journal; it is closed
-        // before the quit unwinds any dialog that stands open.
+        // before the event loops, and any dialog that stands open, are left. exit(), not
+        // quit(): quit() first closes the windows, and closing the main window asks whether
+        // to leave.
         korvel::TerminationSignals termination;
         QObject::connect(&termination, &korvel::TerminationSignals::terminationRequested, &app, [&mainWindow] {
             mainWindow.endSession();
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
         });
         startup.show();
         return QApplication::exec();
