@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace korvel {
 namespace {
 
@@ -300,6 +302,47 @@ TEST_F(JournalWiringTest, EndingTheSessionClosesTheJournalAndKeepsItFromTheClosi
     EXPECT_TRUE(closed.available()) << "closed, the lock is free";
     ASSERT_TRUE(closed.recoverableTest());
     EXPECT_FALSE(closed.recoverableTest()->interrupted);
+}
+
+// The session ends while the recovery question stands: the quit closes the box, which reads
+// as "No", and the test must still be offered at the next start.
+class DialogsEndingTheSession : public FakeDialogs {
+public:
+    std::function<void()> onQuestion;
+    bool askYesNo(const std::string& title, const std::string& text) override
+    {
+        FakeDialogs::askYesNo(title, text);
+        if (onQuestion) {
+            onQuestion();
+        }
+        return false;
+    }
+};
+
+TEST_F(JournalWiringTest, TheEndOfTheSessionDuringTheRecoveryQuestionIsNoAnswer)
+{
+    open();
+    runTest();
+    window.reset();
+
+    DialogsEndingTheSession ending;
+    ending.onQuestion = [this] { window->endSession(); };
+    window = std::make_unique<MainWindow>(SportEdition::Basket,
+                                          MainWindowServices{.clock = clocks,
+                                                             .wallClock = clocks,
+                                                             .sound = sink,
+                                                             .soundCheck = soundCheck,
+                                                             .dialogs = ending,
+                                                             .writer = writer,
+                                                             .applicationDirectory = appDir.path(),
+                                                             .openAbout = [](QWidget*) {}});
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ending.calls, (std::vector<std::string>{"alert", "yesNo"}));
+    window.reset();
+
+    open();
+    EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "yesNo"})) << "still offered";
 }
 
 struct FailureCase {
