@@ -6,6 +6,7 @@
 #include "QtDesktopOpener.h"
 #include "SpanishTranslations.h"
 #include "StartupWindow.h"
+#include "TerminationSignals.h"
 
 #include <QMessageBox>
 
@@ -26,6 +27,15 @@ int main(int argc, char* argv[])
         korvel::StartupWindow startup(opener, [&mainWindow] { return mainWindow.make(); },
                                       korvel::build::kProgramEdition);
         QObject::connect(&startup, &korvel::StartupWindow::mainWindowFinished, &app, &QCoreApplication::quit);
+        // Asked to end from outside: every change is already in the journal; it is closed
+        // before the event loops, and any dialog that stands open, are left. exit(), not
+        // quit(): quit() first closes the windows, and closing the main window asks whether
+        // to leave.
+        korvel::TerminationSignals termination;
+        QObject::connect(&termination, &korvel::TerminationSignals::terminationRequested, &app, [&mainWindow] {
+            mainWindow.endSession();
+            QCoreApplication::exit(0);
+        });
         startup.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

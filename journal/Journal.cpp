@@ -168,6 +168,13 @@ bool Journal::recordTestStarted(const JournalTestStart& start, const std::vector
     return kept;
 }
 
+bool Journal::recordRowsActivated(const std::vector<SubjectRow>& rows, LocalTime at)
+{
+    return transaction("rows activated", [&](sqlite3*) {
+        return inOrder([&] { return writeRows(currentSheet_, rows); }, [&] { return touchRunningTest(at); });
+    });
+}
+
 bool Journal::recordTestEnded(const std::vector<SubjectRow>& rows, LocalTime at)
 {
     return transaction("test ended", [&](sqlite3* db) {

@@ -50,6 +50,8 @@ public:
     // A test started, with the table as it stands once the named rows are active (index 0
     // is row 1). Its table becomes the current sheet.
     bool recordTestStarted(const JournalTestStart& start, const std::vector<SubjectRow>& rows);
+    // The warm-up ended: the named rows joined the running test, numbered and active.
+    bool recordRowsActivated(const std::vector<SubjectRow>& rows, LocalTime at);
     // "Fin de la prueba", with the table holding every result it recorded.
     bool recordTestEnded(const std::vector<SubjectRow>& rows, LocalTime at);
     // An export written from the current sheet: the test's results are safe from then on.

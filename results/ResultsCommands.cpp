@@ -5,6 +5,7 @@
 #include "ExportWriter.h"
 #include "ResultRecording.h"
 #include "ResultsDialogs.h"
+#include "ResultsJournal.h"
 #include "SubjectsTable.h"
 #include "WallClock.h"
 
@@ -49,9 +50,11 @@ void ResultsCommands::exportResults()
     }
     table.selectRow(selectedRow);
 
-    const LocalTime now = ports_.wallClock.localNow();
-    const std::string bytes = exportFileBytes(
-        buildExportLines(table, context_.editionTitle, now, context_.initialPeriod(), context_.initialSpeedText()));
+    const LocalTime now = restored_ ? restored_->endedAt : ports_.wallClock.localNow();
+    const int initialPeriod = restored_ ? restored_->initialPeriod : context_.initialPeriod();
+    const std::string initialSpeedText = restored_ ? restored_->initialSpeedText : context_.initialSpeedText();
+    const std::string bytes =
+        exportFileBytes(buildExportLines(table, context_.editionTitle, now, initialPeriod, initialSpeedText));
 
     const std::string baseDirectory = context_.baseDirectory();
     const std::optional<std::string> path = ports_.dialogs.askSavePath(
@@ -66,6 +69,7 @@ void ResultsCommands::exportResults()
     const ExportWriteResult result = ports_.writer.write(*path, bytes);
     if (result.written) {
         resultsExported_ = true;
+        tellJournal([&](ResultsJournal& journal) { journal.exportWritten(*path); });
         return;
     }
     ports_.dialogs.playAlert();
@@ -78,18 +82,55 @@ void ResultsCommands::clearTable()
     ports_.dialogs.playAlert();
     if (ports_.dialogs.askOkCancel(kClearTitle, kClearQuestion)) {
         ports_.table.clearAll();
+        restored_.reset();
+        tellJournal([](ResultsJournal& journal) { journal.tableCleared(); });
+    }
+}
+
+void ResultsCommands::recordResult(int row, const RunReading& reading)
+{
+    if (!ports_.table.hasRow(row)) {
+        return;
+    }
+    korvel::recordResult(ports_.table, row, reading);
+    tellJournal([row](ResultsJournal& journal) { journal.resultRecorded(row); });
+}
+
+void ResultsCommands::restore(const RestoredResults& restored)
+{
+    SubjectsTable& table = ports_.table;
+    for (int r = 1; r <= table.rowCount() && r <= static_cast<int>(restored.rows.size()); ++r) {
+        const SubjectRow& row = restored.rows[static_cast<std::size_t>(r - 1)];
+        for (std::size_t column = 0; column < row.cells.size(); ++column) {
+            table.setCell(static_cast<SubjectColumn>(column), r, row.cells[column]);
+        }
+        // A subject still running when the program died cannot be resumed: the test is over.
+        table.setActive(r, false);
+    }
+    restored_ = restored;
+    resultsExported_ = false;
+    testRunning_ = false;
+    if (table.hasNamedRow()) {
+        setButtons({.exportAvailable = true, .clearAvailable = true});
     }
 }
 
 void ResultsCommands::activateNamedRows()
 {
     ports_.table.activateNamedRows();
+    // At the start the test's own record holds the rows; after a warm-up they join later.
+    if (testRunning_) {
+        tellJournal([](ResultsJournal& journal) { journal.rowsActivated(); });
+    }
 }
 
 void ResultsCommands::testStarted()
 {
     ports_.table.setInputMode(TableInputMode::RowSelect);
     setButtons({.exportAvailable = false, .clearAvailable = false});
+    testRunning_ = true;
+    restored_.reset();
+    tellJournal([](ResultsJournal& journal) { journal.testStarted(); });
 }
 
 void ResultsCommands::testStopped(const RunReading& reading)
@@ -98,6 +139,8 @@ void ResultsCommands::testStopped(const RunReading& reading)
         setButtons({.exportAvailable = true, .clearAvailable = true});
     }
     recordAllActive(ports_.table, reading);
+    testRunning_ = false;
+    tellJournal([](ResultsJournal& journal) { journal.testEnded(); });
 }
 
 void ResultsCommands::confirmUnsavedResults()
@@ -109,13 +152,28 @@ void ResultsCommands::confirmUnsavedResults()
         if (ports_.dialogs.askYesNo(kUnsavedTitle, kUnsavedQuestion)) {
             exportResults();
         } else {
-            ports_.table.clearResults();
+            clearResults();
         }
     }
     if (resultsExported_) {
-        ports_.table.clearResults();
+        clearResults();
     }
     resultsExported_ = false;
+}
+
+void ResultsCommands::clearResults()
+{
+    ports_.table.clearResults();
+    restored_.reset();
+    tellJournal([](ResultsJournal& journal) { journal.resultsCleared(); });
+}
+
+template <typename Call>
+void ResultsCommands::tellJournal(Call call)
+{
+    if (journal_ != nullptr) {
+        call(*journal_);
+    }
 }
 
 void ResultsCommands::setButtons(ResultsButtons buttons)

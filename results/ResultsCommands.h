@@ -1,14 +1,19 @@
 #pragma once
 
 #include "RunSubjects.h"
+#include "SubjectRow.h"
+#include "WallClock.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korvel {
 
 class ExportWriter;
 class ResultsDialogs;
+class ResultsJournal;
 class SubjectsTable;
 class WallClock;
 
@@ -36,6 +41,15 @@ struct ResultsButtons {
     friend bool operator==(const ResultsButtons&, const ResultsButtons&) = default;
 };
 
+// A test's table brought back from the journal, with what its export's header takes: the
+// export is dated when the test ended, as the operator would have exported it then.
+struct RestoredResults {
+    std::vector<SubjectRow> rows;  // rows 1 to n at index 0 to n-1
+    LocalTime endedAt{};
+    int initialPeriod = 1;
+    std::string initialSpeedText;
+};
+
 // The commands on the table as a whole (export, clear, the question about results not yet
 // exported) and the table's side of a test run.
 class ResultsCommands : public RunSubjects {
@@ -46,6 +60,10 @@ public:
     void exportResults();
     // Empties the whole table once the operator confirms.
     void clearTable();
+    // A row's stop button: the subject's result is recorded.
+    void recordResult(int row, const RunReading& reading);
+    // Puts a test's table back as it stood when the test ended, ready to be exported.
+    void restore(const RestoredResults& restored);
 
     // RunSubjects.
     void activateNamedRows() override;
@@ -59,15 +77,25 @@ public:
     ResultsButtons buttons() const { return buttons_; }
     // Called after every change of the buttons' availability.
     void onButtonsChanged(std::function<void(ResultsButtons)> listener) { buttonsListener_ = std::move(listener); }
+    // Told of every change that must outlive the program; nullptr for none. It must outlive
+    // the commands or be removed.
+    void setJournal(ResultsJournal* journal) { journal_ = journal; }
 
 private:
     void setButtons(ResultsButtons buttons);
+    void clearResults();
+    template <typename Call>
+    void tellJournal(Call call);
 
     ExportContext context_;
     ResultsPorts ports_;
     bool resultsExported_ = false;
     ResultsButtons buttons_;
     std::function<void(ResultsButtons)> buttonsListener_;
+    ResultsJournal* journal_ = nullptr;
+    bool testRunning_ = false;
+    // The header of a restored test's export, until the table holds another test.
+    std::optional<RestoredResults> restored_;
 };
 
 }  // namespace korvel

@@ -292,6 +292,27 @@ TEST_F(JournalTest, ATestRunningWhenTheProgramDiedReadsAsEndedAtItsLastChange)
     EXPECT_TRUE(test->rows[1].active);
 }
 
+TEST_F(JournalTest, RowsThatJoinAfterTheWarmUpKeepTheirNumbers)
+{
+    {
+        Journal journal(path);
+        name(journal, 1, "Pepe", kStart - 1min);
+        name(journal, 2, "Ana", kStart - 1min);
+        ASSERT_TRUE(journal.recordTestStarted(kTestStart, rows));
+        for (int r : {1, 2}) {
+            rows[r - 1].active = true;
+            rows[r - 1].cells[columnIndex(Column::Number)] = std::to_string(r);
+        }
+        ASSERT_TRUE(journal.recordRowsActivated(rows, kStart + 60s));
+        stop(journal, 1, "02:30", kStart + 150s);
+    }
+    Journal reopened(path);
+    const std::optional<RecoverableTest> test = reopened.recoverableTest();
+    ASSERT_TRUE(test);
+    expectRows(test->rows, rows);
+    EXPECT_EQ(test->rows[1].cells[columnIndex(Column::Number)], "2");
+}
+
 TEST_F(JournalTest, DismissedTestIsKeptButNoLongerOfferedAndAnEarlierOneComesBack)
 {
     {

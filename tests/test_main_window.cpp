@@ -50,7 +50,12 @@ struct Placed {
 // executable folder and working directory of its own.
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest() { QDir::setCurrent(workingDir.path()); }
+    MainWindowTest()
+    {
+        // A journal of each test's own: nothing recorded by one test is offered to the next.
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        QDir::setCurrent(workingDir.path());
+    }
     ~MainWindowTest() override { QDir::setCurrent(previousDir); }
 
     MainWindow& open(SportEdition edition = SportEdition::Basket)
@@ -117,6 +122,7 @@ protected:
     }
 
     QString previousDir = QDir::currentPath();
+    QTemporaryDir dataHome;
     QTemporaryDir appDir;
     QTemporaryDir workingDir;
     FakeClocks clocks;

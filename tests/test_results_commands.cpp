@@ -1,5 +1,6 @@
 #include "ResultRecording.h"
 #include "ResultsCommands.h"
+#include "ResultsJournal.h"
 #include "support/ResultsFakes.h"
 #include "SubjectsTable.h"
 #include "SubjectsTableListener.h"
@@ -325,6 +326,110 @@ TEST_F(ResultsCommandsTest, ButtonsStayUnavailableAfterATestWithoutNames)
     commands.testStarted();
     commands.testStopped(kReading);
     EXPECT_EQ(commands.buttons(), (ResultsButtons{false, false}));
+}
+
+// ---------------------------------------------------------------------------------------
+// The journal
+
+// Notes what it is told, with the table's cells as they stand when it is told.
+class RecordingJournal : public ResultsJournal {
+public:
+    explicit RecordingJournal(const SubjectsTable& table) : table_(table) {}
+
+    void cellCommitted(SubjectColumn, int row) override { note("cell " + std::to_string(row)); }
+    void resultRecorded(int row) override { note("result " + std::to_string(row)); }
+    void rowReactivated(int row) override { note("reactivated " + std::to_string(row)); }
+    void rowsActivated() override { note("rows activated"); }
+    void testStarted() override { note("started"); }
+    void testEnded() override { note("ended"); }
+    void exportWritten(const std::string& path) override { note("export " + path); }
+    void tableCleared() override { note("cleared"); }
+    void resultsCleared() override { note("results cleared"); }
+
+    std::vector<std::string> events;
+    std::vector<std::string> timesSeen;  // row 1's time when each event was told
+
+private:
+    void note(std::string event)
+    {
+        events.push_back(std::move(event));
+        timesSeen.push_back(table_.cell(Column::Time, 1));
+    }
+    const SubjectsTable& table_;
+};
+
+std::vector<SubjectRow> rowsOf(const SubjectsTable& source)
+{
+    std::vector<SubjectRow> rows;
+    for (int r = 1; r <= source.rowCount(); ++r) {
+        rows.push_back(source.row(r));
+    }
+    return rows;
+}
+
+class ResultsJournalTest : public ResultsCommandsTest {
+protected:
+    ResultsJournalTest() { commands.setJournal(&journal); }
+    RecordingJournal journal{table};
+};
+
+TEST_F(ResultsJournalTest, EveryChangeIsToldOnceTheTableHoldsIt)
+{
+    named(1, "Ana");
+    named(2, "Pepe");
+    commands.activateNamedRows();  // at the start, before the test's own record
+    commands.testStarted();
+    commands.activateNamedRows();  // after a warm-up
+    commands.recordResult(1, kReading);
+    commands.recordResult(13, kReading);  // no such row: nothing
+    commands.testStopped(kReading);
+    commands.exportResults();
+    commands.confirmUnsavedResults();
+    commands.clearTable();
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"started", "rows activated", "result 1", "ended",
+                                                        "export /exports/file.txt", "results cleared", "cleared"}));
+    EXPECT_EQ(journal.timesSeen[2], "05:00") << "the result is in the table when the journal hears of it";
+}
+
+TEST_F(ResultsJournalTest, WhatWasNotDoneIsNotTold)
+{
+    recorded(1);
+    writer.succeeds = false;
+    commands.exportResults();
+    dialogs.okAnswer = false;
+    commands.clearTable();
+    dialogs.savePath.reset();
+    commands.confirmUnsavedResults();  // "Yes", then the save dialog is cancelled: the results stay
+    EXPECT_TRUE(journal.events.empty());
+}
+
+TEST_F(ResultsJournalTest, ARestoredTestIsExportedAsWhenItEnded)
+{
+    SubjectsTable source{12, true};
+    source.setCell(Column::Name, 1, "José");
+    source.setCell(Column::Number, 1, "1");
+    recordResult(source, 1, kReading);
+    source.setCell(Column::Name, 2, "Ana");
+    source.setActive(2, true);  // still running when the program died
+    const LocalTime ended = localTime(2026, 12, 11, 18, 59);
+    commands.restore({.rows = rowsOf(source), .endedAt = ended, .initialPeriod = 7, .initialSpeedText = "9,5"});
+
+    EXPECT_EQ(table.row(1).cells, source.row(1).cells);
+    EXPECT_FALSE(table.isActive(2));
+    EXPECT_EQ(commands.buttons(), (ResultsButtons{true, true}));
+    EXPECT_TRUE(journal.events.empty()) << "the journal already holds it";
+    commands.exportResults();
+    EXPECT_EQ(dialogs.saveRequests.back().proposedPath, "/home/coach/korvel/Export/KORVEL-Basket 2.0_11-12-26.txt");
+    EXPECT_EQ(writer.bytes.rfind("KORVEL-Basket 2.0\r\n;Fecha;Hora;Periodo Inicial;Velocidad Inicial (Km/h);\r\n"
+                                 ";11/12/2026;18:59;7;9,5;\r\n",
+                                 0),
+              0u)
+        << writer.bytes;
+
+    commands.testStarted();  // the next test is dated as usual
+    commands.testStopped(kReading);
+    commands.exportResults();
+    EXPECT_EQ(dialogs.saveRequests.back().proposedPath, "/home/coach/korvel/Export/KORVEL-Basket 2.0_14-03-15.txt");
 }
 
 }  // namespace

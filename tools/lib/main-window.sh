@@ -8,6 +8,7 @@ readonly KORVEL_MAIN_CAPTION="^KORVEL-Basket 2\.0: OSKABEL en Baloncesto$"
 readonly KORVEL_SAVE_CAPTION="^Exportación de Registros de PRAXIMO\.\.\.$"
 
 # The command bar: six buttons 53 high at the top, 137 wide from the left edge.
+readonly KORVEL_QUIT_BUTTON=(69 27)
 readonly KORVEL_START_BUTTON=(345 27)
 readonly KORVEL_STOP_BUTTON=(483 27)
 readonly KORVEL_HELP_BUTTON=(621 27)

@@ -38,6 +38,9 @@ session_begin() {
   SESSION_DIR="$(mktemp -d -t korvel-session.XXXXXX)"
   SESSION_SHOTS="$SESSION_DIR/shots"
   mkdir -p "$SESSION_SHOTS"
+  # The program's data folder, where its journal lives: one per session, so that sessions
+  # never see each other's journals nor the caller's.
+  export XDG_DATA_HOME="$SESSION_DIR/data"
   trap 'session_end $?' EXIT
   trap 'exit 130' INT TERM
 }

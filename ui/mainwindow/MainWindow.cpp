@@ -6,18 +6,21 @@
 #include "CourtPanel.h"
 #include "FlatButton.h"
 #include "HelpPanel.h"
+#include "JournalFile.h"
+#include "JournalTexts.h"
 #include "LiveDisplay.h"
 #include "MainWindowLayout.h"
 #include "PaintBackground.h"
 #include "PeriodTablesPanel.h"
 #include "ProgressGauge.h"
 #include "ResultsCommands.h"
-#include "ResultRecording.h"
 #include "ResultsDialogs.h"
 #include "SoundOutputCheck.h"
 #include "StartPanel.h"
 #include "StoredColors.h"
+#include "SubjectsGrid.h"
 #include "SubjectsPanel.h"
+#include "TableJournal.h"
 #include "TestRun.h"
 #include "WindowRunView.h"
 
@@ -65,6 +68,8 @@ MainWindow::MainWindow(SportEdition edition, MainWindowServices services, QWidge
     , services_(std::move(services))
     , profile_(profileFor(edition))
     , table_(SubjectsTable::forEdition(profile_))
+    , journalPath_(journalFilePath(edition))
+    , journal_(std::in_place, journalPath_.toStdString())
     , ticks_([this] { run_->stationTick(); }, [this] { run_->recoveryTick(); }, [this] { run_->chronoTick(); })
 {
     setUp();
@@ -152,6 +157,19 @@ void MainWindow::buildRun()
                                                         .configuration = *configuration_,
                                                         .subjects = *results_});
 
+    tableJournal_ = std::make_unique<TableJournal>(
+        *journal_, table_, services_.wallClock,
+        [this] {
+            return JournalTestStart{.mode = run_->mode().value_or(TestMode::EffortTest),
+                                    .initialPeriod = configuration_->initialPeriod(),
+                                    .initialSpeedText = run_->initialSpeedText(),
+                                    .startedAt = services_.wallClock.localNow()};
+        },
+        // Told after the screen's change is made but before it is shown: the notice waits
+        // for the handler to finish.
+        [this] { QTimer::singleShot(0, this, &MainWindow::showJournalNotice); });
+    results_->setJournal(tableJournal_.get());
+
     subjectsPanel_ = new SubjectsPanel(profile_, table_, *run_, this);
     subjectsPanel_->showResultsButtons(results_->buttons());
     results_->onButtonsChanged([this](ResultsButtons buttons) { subjectsPanel_->showResultsButtons(buttons); });
@@ -197,7 +215,18 @@ void MainWindow::connectCommands()
     connect(subjectsPanel_, &SubjectsPanel::exportRequested, this, [this] { results_->exportResults(); });
     connect(subjectsPanel_, &SubjectsPanel::clearRequested, this, [this] { results_->clearTable(); });
     connect(subjectsPanel_, &SubjectsPanel::rowButtonPressed, this,
-            [this](int row) { recordResult(table_, row, run_->reading()); });
+            [this](int row) { results_->recordResult(row, run_->reading()); });
+    connect(subjectsPanel_, &SubjectsPanel::cellCommitted, this,
+            [this](SubjectColumn column, int row) {
+                if (tableJournal_) {
+                    tableJournal_->cellCommitted(column, row);
+                }
+            });
+    connect(subjectsPanel_, &SubjectsPanel::rowReactivated, this, [this](int row) {
+        if (tableJournal_) {
+            tableJournal_->rowReactivated(row);
+        }
+    });
     connect(periodTablesPanel_, &PeriodTablesPanel::workingTableEdited, this,
             [this](const std::vector<std::string>& lines) { run_->workingTable().setLines(lines); });
 }
@@ -230,6 +259,72 @@ void MainWindow::activate()
 
     ticks_.switchTicks({.station = false, .recovery = false, .chrono = ticks_.running().chrono});
     live_->gauge().setPosition(0);
+
+    if (!journalChecked_) {
+        journalChecked_ = true;
+        checkJournal();
+    }
+}
+
+void MainWindow::endSession()
+{
+    subjectsPanel_->grid().commitEdit();
+    ticks_.switchTicks({});
+    results_->setJournal(nullptr);
+    tableJournal_.reset();
+    journal_.reset();
+}
+
+void MainWindow::checkJournal()
+{
+    if (!journal_) {
+        return;
+    }
+    if (!journal_->movedAsidePath().empty()) {
+        qWarning("The journal was unreadable and was moved to %s", journal_->movedAsidePath().c_str());
+    }
+    if (journal_->available()) {
+        offerRecovery();
+    } else {
+        showJournalNotice();
+    }
+}
+
+void MainWindow::offerRecovery()
+{
+    const std::optional<RecoverableTest> test = journal_->recoverableTest();
+    if (!test) {
+        return;
+    }
+    services_.dialogs.playAlert();
+    const bool restore = services_.dialogs.askYesNo(kRecoveryTitle, recoveryQuestion(test->start.startedAt));
+    if (!journal_) {
+        return;  // the session ended while the question stood: it was not answered
+    }
+    if (!restore) {
+        journal_->dismiss(test->id);
+        return;
+    }
+    journal_->recordRestored(test->id);
+    results_->restore({.rows = test->rows,
+                       .endedAt = test->endedAt,
+                       .initialPeriod = test->start.initialPeriod,
+                       .initialSpeedText = test->start.initialSpeedText});
+    // As after "Fin de la prueba": the results can be exported or cleared, and a new test prepared.
+    commands_->setSituation(CommandBar::Situation::Ended);
+}
+
+void MainWindow::showJournalNotice()
+{
+    if (journalNoticeShown_ || !journal_) {
+        return;
+    }
+    journalNoticeShown_ = true;
+    qWarning("The journal keeps nothing: %s", journal_->problem().c_str());
+    services_.dialogs.playAlert();
+    services_.dialogs.showWarning(ApplicationTitle::text().toStdString(),
+                                  journalNotice(journal_->state(), journal_->problem(), journalPath_.toStdString(),
+                                                profile_.editionTitle));
 }
 
 void MainWindow::onBeginClicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditionProfile.h"
+#include "Journal.h"
 #include "MainWindowServices.h"
 #include "QtRunTicks.h"
 #include "SportEdition.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace korvel {
 
@@ -22,6 +24,7 @@ class PeriodTablesPanel;
 class ResultsCommands;
 class StartPanel;
 class SubjectsPanel;
+class TableJournal;
 class TestRun;
 class WindowRunView;
 
@@ -38,6 +41,12 @@ public:
     SubjectsTable& subjects() { return table_; }
     ResultsCommands& results() { return *results_; }
     const QtRunTicks& ticks() const { return ticks_; }
+    // The journal of the edition; nullptr once the session has ended.
+    const Journal* journal() const { return journal_ ? &*journal_ : nullptr; }
+    // The program is told to end (a signal, the end of the desktop session): a cell edit in
+    // progress is committed, the ticks stop and the journal is closed, so that nothing the
+    // closing dialogs answer reaches it.
+    void endSession();
     // Where the "Export" folder is looked for; ends with a path separator.
     const QString& baseDirectory() const { return baseDirectory_; }
 
@@ -68,12 +77,19 @@ private:
     void onBackgroundDoubleClicked();
     bool confirmExit();
     void endProgram();
+    void checkJournal();
+    void offerRecovery();
+    void showJournalNotice();
 
     MainWindowServices services_;
     const EditionProfile profile_;
     QString baseDirectory_;
     bool activatedOnce_ = false;
+    bool journalChecked_ = false;
+    bool journalNoticeShown_ = false;
     SubjectsTable table_;
+    QString journalPath_;
+    std::optional<Journal> journal_;
 
     CommandBar* commands_ = nullptr;
     QWidget* countersPanel_ = nullptr;
@@ -89,6 +105,7 @@ private:
     std::unique_ptr<LiveDisplay> live_;
     std::unique_ptr<WindowRunView> view_;
     std::unique_ptr<ResultsCommands> results_;
+    std::unique_ptr<TableJournal> tableJournal_;
     QtRunTicks ticks_;
     std::unique_ptr<TestRun> run_;
 };

@@ -24,7 +24,15 @@ std::unique_ptr<QDialog> MainWindowFactory::make()
                                      .applicationDirectory = QCoreApplication::applicationDirPath(),
                                      .openAbout = [this](QWidget* over) { OpenAboutWindow(over, opener_, edition_); }});
     dialogs_.setParentWindow(window.get());
+    window_ = window.get();
     return window;
+}
+
+void MainWindowFactory::endSession()
+{
+    if (window_) {
+        window_->endSession();
+    }
 }
 
 }  // namespace korvel

@@ -9,12 +9,14 @@
 #include "StreamBeepSink.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
 namespace korvel {
 
 class DesktopOpener;
+class MainWindow;
 
 // Builds the main window on the program's real clocks, sound output, dialogs and files.
 // It keeps them for as long as the program runs. Make it after the application object.
@@ -23,6 +25,8 @@ public:
     MainWindowFactory(SportEdition edition, DesktopOpener& opener);
 
     std::unique_ptr<QDialog> make();
+    // The program is told to end: the window made, if it is still there, ends its session.
+    void endSession();
 
 private:
     SportEdition edition_;
@@ -33,6 +37,7 @@ private:
     MediaDevicesSoundCheck soundCheck_;
     QtDialogs dialogs_;
     QtExportWriter writer_;
+    QPointer<MainWindow> window_;
 };
 
 }  // namespace korvel

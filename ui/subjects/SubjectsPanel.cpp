@@ -75,6 +75,7 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
         showStopButton(row);
     }
     connect(model_, &SubjectsTableModel::stopButtonChanged, this, &SubjectsPanel::showStopButton);
+    connect(model_, &SubjectsTableModel::cellEdited, this, &SubjectsPanel::cellCommitted);
 
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("subjectsPopup"));
@@ -146,7 +147,9 @@ void SubjectsPanel::preparePopup()
 
 void SubjectsPanel::reactivateSelectedRow()
 {
+    const int row = table_.currentRow();
     table_.reactivateSelectedRow(run_.isRunning(), run_.warmUpActive());
+    emit rowReactivated(row);
 }
 
 }  // namespace korvel

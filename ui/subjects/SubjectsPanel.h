@@ -2,6 +2,7 @@
 
 #include "EditionProfile.h"
 #include "ResultsCommands.h"
+#include "SubjectColumn.h"
 
 #include <QFrame>
 
@@ -39,6 +40,10 @@ signals:
     void clearRequested();
     // A row's stop button (table row number, 1 onwards).
     void rowButtonPressed(int row);
+    // A name or code typed into a cell is now in the table.
+    void cellCommitted(SubjectColumn column, int row);
+    // "Volver a activar..." was chosen for this row; the table has done it.
+    void rowReactivated(int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

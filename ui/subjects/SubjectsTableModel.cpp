@@ -137,6 +137,7 @@ bool SubjectsTableModel::setData(const QModelIndex& index, const QVariant& value
         return false;
     }
     table_.setCell(columnAt(index), index.row() + 1, value.toString().toStdString());
+    emit cellEdited(columnAt(index), index.row() + 1);
     return true;
 }
 

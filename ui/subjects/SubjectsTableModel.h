@@ -32,6 +32,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
+    // The operator's edit was committed to the table's cell (table row number).
+    void cellEdited(SubjectColumn column, int tableRow);
     // A row's stop button is to be shown or hidden (table row number).
     void stopButtonChanged(int tableRow);
     // The table's current row, current column or input mode changed.
