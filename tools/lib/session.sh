@@ -130,7 +130,8 @@ KEYMAP
 
 # A PulseAudio daemon of our own with one null sink per name given, the first the default.
 # Its runtime, cookie and socket live under SESSION_DIR, so it collides with no other
-# PulseAudio on the machine, and it works as root too.
+# PulseAudio on the machine, and it works as root too. As root it gets real-time scheduling,
+# as a desktop's sound server does through rtkit: a busy machine must not starve it.
 session_start_sound() {
   session_require pulseaudio pactl parec
   local run="$SESSION_DIR/run"
@@ -146,6 +147,7 @@ session_start_sound() {
   session_poll 10 pactl info >/dev/null 2>&1 || { cat "$SESSION_DIR/pulseaudio.log" >&2; session_fail "PulseAudio does not answer"; }
   SESSION_PULSE_PID="$(cat "$PULSE_RUNTIME_PATH/pid")"
   session_boost "$SESSION_PULSE_PID"
+  chrt -f -a -p 20 "$SESSION_PULSE_PID" 2>/dev/null || true
   pactl set-default-sink "$1"
 }
 
