@@ -50,13 +50,29 @@ TEST(BeepMixer, LaterBeepCutsOffEvenWhenAddedFirst)
     EXPECT_EQ(renderAll(mixer, 12, 2), (std::vector<std::int16_t>{0, 0, 0, 0, 1, 2, 1, 2, 3, 4, 0, 0}));
 }
 
-TEST(BeepMixer, ClearSilencesEverything)
+TEST(BeepMixer, DropFromForgetsOnlySoundsNotYetBegun)
 {
     BeepMixer mixer({1, 2, 3, 4}, {5});
-    mixer.addBeep(2);
-    mixer.addAlert(3);
-    mixer.clear();
-    EXPECT_EQ(renderAll(mixer, 6, 6), std::vector<std::int16_t>(6, 0));
+    mixer.addBeep(1);
+    mixer.addBeep(8);
+    mixer.addAlert(9);
+    std::vector<std::int16_t> out(4);
+    mixer.render(0, out);
+    mixer.dropFrom(4);
+    std::vector<std::int16_t> rest(8);
+    mixer.render(4, rest);
+    EXPECT_EQ(out, (std::vector<std::int16_t>{0, 1, 2, 3}));
+    EXPECT_EQ(rest, (std::vector<std::int16_t>{4, 0, 0, 0, 0, 0, 0, 0})) << "the beep begun plays out";
+}
+
+TEST(BeepMixer, DropBeforeLeavesNoRemnantOfASoundBegunEarlier)
+{
+    BeepMixer mixer({1, 2, 3, 4}, {5, 5, 5, 5});
+    mixer.addBeep(0);
+    mixer.addAlert(1);
+    mixer.addBeep(6);
+    mixer.dropBefore(2);
+    EXPECT_EQ(renderAll(mixer, 10, 10), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 1, 2, 3, 4}));
 }
 
 }  // namespace

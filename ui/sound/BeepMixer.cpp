@@ -20,10 +20,20 @@ void BeepMixer::addAlert(std::int64_t start)
     alertStart_ = start;
 }
 
-void BeepMixer::clear()
+void BeepMixer::dropFrom(std::int64_t frame)
 {
-    beepStarts_.clear();
-    alertStart_.reset();
+    beepStarts_.erase(std::lower_bound(beepStarts_.begin(), beepStarts_.end(), frame), beepStarts_.end());
+    if (alertStart_ && *alertStart_ >= frame) {
+        alertStart_.reset();
+    }
+}
+
+void BeepMixer::dropBefore(std::int64_t frame)
+{
+    beepStarts_.erase(beepStarts_.begin(), std::lower_bound(beepStarts_.begin(), beepStarts_.end(), frame));
+    if (alertStart_ && *alertStart_ < frame) {
+        alertStart_.reset();
+    }
 }
 
 void BeepMixer::render(std::int64_t from, std::span<std::int16_t> out)

@@ -19,8 +19,11 @@ public:
     void addBeep(std::int64_t start);
     // The alert starting at frame `start`, over whatever else sounds.
     void addAlert(std::int64_t start);
-    // Forget every sound, for a new stream.
-    void clear();
+    // Forget every sound that starts at or after `frame`: a withdrawal of what is not yet written.
+    void dropFrom(std::int64_t frame);
+    // Forget every sound that starts before `frame`: the stream jumped there, and what began
+    // before would only sound as a stale remnant.
+    void dropBefore(std::int64_t frame);
 
     // Fills `out` with frames [from, from + out.size()); sounds wholly before `from` are
     // dropped, so rendering must move forward.
