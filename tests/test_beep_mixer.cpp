@@ -56,13 +56,9 @@ TEST(BeepMixer, DropFromForgetsOnlySoundsNotYetBegun)
     mixer.addBeep(1);
     mixer.addBeep(8);
     mixer.addAlert(9);
-    std::vector<std::int16_t> out(4);
-    mixer.render(0, out);
     mixer.dropFrom(4);
-    std::vector<std::int16_t> rest(8);
-    mixer.render(4, rest);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{0, 1, 2, 3}));
-    EXPECT_EQ(rest, (std::vector<std::int16_t>{4, 0, 0, 0, 0, 0, 0, 0})) << "the beep begun plays out";
+    EXPECT_EQ(renderAll(mixer, 10, 3), (std::vector<std::int16_t>{0, 1, 2, 3, 4, 0, 0, 0, 0, 0}))
+        << "the beep begun plays out";
 }
 
 TEST(BeepMixer, DropBeforeLeavesNoRemnantOfASoundBegunEarlier)
@@ -73,6 +69,19 @@ TEST(BeepMixer, DropBeforeLeavesNoRemnantOfASoundBegunEarlier)
     mixer.addBeep(6);
     mixer.dropBefore(2);
     EXPECT_EQ(renderAll(mixer, 10, 10), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 1, 2, 3, 4}));
+}
+
+TEST(BeepMixer, FramesRenderAgainAlikeUntilTheirSoundsAreForgotten)
+{
+    BeepMixer mixer({1, 2, 3, 4}, {5, 5});
+    mixer.addBeep(2);
+    mixer.addAlert(3);
+    const std::vector<std::int16_t> first = renderAll(mixer, 8, 8);
+    EXPECT_EQ(renderAll(mixer, 8, 3), first);
+    mixer.forgetEndedBy(4);
+    EXPECT_EQ(renderAll(mixer, 8, 8), first) << "neither has ended by frame 4";
+    mixer.forgetEndedBy(6);
+    EXPECT_EQ(renderAll(mixer, 8, 8), std::vector<std::int16_t>(8, 0));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace korvel {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr std::int64_t kBufferFrames = 1764;  // 40 ms queued, as the stream sink asks of the server
+constexpr std::int64_t kBufferFrames = 13230;  // 300 ms queued, as the stream sink asks of the server
 constexpr std::int64_t kBlockFrames = 220;    // one 5 ms writing block
 constexpr std::int16_t kAlertLevel = 50;
 
@@ -23,9 +23,10 @@ std::int64_t framesAt(std::int64_t ms)
 }
 
 // A sound device on the same time base as the clock: a queue of written frames that it plays
-// one every 1/44100 s, each heard a fixed pipeline delay after it leaves the queue. It plays
-// silence when the queue runs dry, may stall (playing nothing, keeping its queue), and reports
-// the time until a frame written now is heard, give or take a wobble.
+// one every 1/44100 s, each heard a fixed pipeline delay after it leaves the queue. The frames
+// still queued may be written again. It plays silence when the queue runs dry, may stall
+// (playing nothing, keeping its queue), and reports the time until a frame written now is
+// heard, give or take a wobble.
 class FakeDevice {
 public:
     explicit FakeDevice(std::int64_t pipelineFrames) : pipelineFrames_(pipelineFrames) {}
@@ -36,7 +37,12 @@ public:
         const std::int64_t frames = static_cast<std::int64_t>(queue_.size()) + pipelineFrames_;
         return frames * 1'000'000 / kRate + (wobbleUs ? wobbleUs(frame_) : 0);
     }
-    void write(std::span<const std::int16_t> block) { queue_.insert(queue_.end(), block.begin(), block.end()); }
+    void write(std::span<const std::int16_t> block, std::int64_t replacedFrames)
+    {
+        ASSERT_LE(replacedFrames, static_cast<std::int64_t>(queue_.size())) << "a frame replaced after it left the queue";
+        queue_.erase(queue_.end() - replacedFrames, queue_.end());
+        queue_.insert(queue_.end(), block.begin(), block.end());
+    }
     void stall(std::int64_t fromMs, std::int64_t toMs) { stalls_.emplace_back(framesAt(fromMs), framesAt(toMs)); }
     void setPipelineFrames(std::int64_t frames) { pipelineFrames_ = frames; }
 
@@ -92,7 +98,8 @@ protected:
     void turn()
     {
         while (device_.hasRoom()) {
-            device_.write(stream_.feed(now(), device_.latencyUs(), kBlockFrames));
+            const BeepStream::Block block = stream_.feed(now(), device_.latencyUs(), kBlockFrames);
+            device_.write(block.frames, block.replacedFrames);
         }
     }
 
@@ -167,11 +174,11 @@ TEST_F(BeepStreamTest, EveryBeepIsHeardOnTheFrameOfItsDueTime)
     EXPECT_EQ(stream_.skippedFrames(), 0);
 }
 
-TEST_F(BeepStreamTest, ABeepHandedOverThenWithdrawnIsNeverWritten)
+TEST_F(BeepStreamTest, ABeepHandedOverThenWithdrawnIsNeverHeard)
 {
     beep(1000);
     beep(2000);
-    advanceTo(1900);  // "Fin de la prueba" 100 ms before the second beep
+    advanceTo(1900);  // "Fin de la prueba" 100 ms before the second beep, written already
     stream_.withdraw();
     advance(1000);
     expectHeardAtDue({1000});
@@ -186,6 +193,7 @@ TEST_F(BeepStreamTest, WithdrawingLetsTheBeepSoundingPlayOut)
     expectHeardAtDue({1000});
     const auto& out = device_.heard();
     EXPECT_EQ(out[static_cast<std::size_t>(onsets()[0] + 8819)], 8820) << "no click: the beep plays whole";
+    EXPECT_EQ(remnants(), 0);
 }
 
 TEST_F(BeepStreamTest, NewBeepCutsOffTheOneSounding)
@@ -204,32 +212,31 @@ TEST_F(BeepStreamTest, AfterTheFeederIsHeldUpNoStaleSoundAndTheNextBeepsOnTime)
 {
     beep(1000);
     beep(2000, 1000);
+    beep(2500, 1500);
     beep(3000, 2000);
-    // The whole program stalls for 600 ms: the device runs dry and the beep due in the middle
-    // of the stall can no longer be heard on time.
+    // The whole program stalls for 900 ms: the device plays what it holds, the beep due at 2000
+    // among it, then runs dry; the beep due at 2500 can no longer be heard on time.
     advanceTo(1800);
-    advance(600, true);
+    advance(900, true);
     beep(4000);
-    beep(5000);
-    advance(1000);
-    expectHeardAtDue({1000, 3000, 4000, 5000});
+    advance(1500);
+    expectHeardAtDue({1000, 2000, 3000, 4000});
     EXPECT_EQ(remnants(), 0);
 }
 
 TEST_F(BeepStreamTest, AStallInTheMiddleOfABeepLeavesNoRemnant)
 {
     beep(1000);
-    beep(2000, 1500);
-    advanceTo(1050);
-    advance(400, true);
+    beep(2500, 2000);
+    // Held up with the beep written up to some 310 ms ahead: its end was never written.
+    advanceTo(850);
+    advance(1000, true);
     advance(1500);
-    expectHeardAtDue({1000, 2000});
-    // The first 50 ms of the first beep and what the device still held were heard; nothing of
-    // it comes after the stall.
+    expectHeardAtDue({1000, 2500});
     const auto& out = device_.heard();
-    const auto late = std::find_if(out.begin() + framesAt(1450), out.begin() + framesAt(2000),
+    const auto late = std::find_if(out.begin() + framesAt(1200), out.begin() + framesAt(2500),
                                    [](std::int16_t s) { return s != 0; });
-    EXPECT_EQ(late, out.begin() + framesAt(2000));
+    EXPECT_EQ(late, out.begin() + framesAt(2500)) << "nothing of the first beep after the stall";
 }
 
 TEST_F(BeepStreamTest, AfterTheDeviceStallsTheBeepsComeBackOnTime)
@@ -281,21 +288,23 @@ TEST_P(LastingShift, IsCorrectedOnceAndTheBeepsAfterAreOnTime)
 // 20 ms later or earlier, past the tolerance; 60 ms later, past the jump.
 INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, LastingShift, ::testing::Values(882, -882, 2646));
 
-TEST_F(BeepStreamTest, SlightlyLateSoundPlaysAtOnceAndTooLateIsDropped)
+TEST_F(BeepStreamTest, ASoundHandedOverAfterItsPlaceWasWrittenIsWrittenThereAgain)
 {
-    // The stream writes 50 to 55 ms ahead of the clock (40 to 45 ms queued, a 10 ms pipeline):
-    // a sound handed over later has its place written already.
-    static_assert(StreamTiming{}.maxLateMs == 20);
+    static_assert(StreamTiming{}.firmMs == 30 && StreamTiming{}.maxLateMs == 20);
     beep(1000);
     advanceTo(1500);
-    stream_.addBeep(at(1540));  // 10 to 15 ms late: at once
+    stream_.addBeep(at(1540));  // its place written already, but not yet the device's
     advanceTo(2500);
-    stream_.addBeep(at(2520));  // 30 to 35 ms late: dropped
+    stream_.addBeep(at(2520));  // too close to be placed: at once on the next turn, some 15 ms late
+    advanceTo(3500);
+    stream_.addBeep(at(3480));  // 50 ms too late: dropped
     advance(1000);
     const auto found = onsets();
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_GT(found[1], framesAt(1540));
-    EXPECT_LE(found[1], framesAt(1556));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(found[1]), static_cast<double>(framesAt(1540)), 1.0);
+    EXPECT_GT(found[2], framesAt(2520));
+    EXPECT_LE(found[2], framesAt(2536));
+    EXPECT_EQ(remnants(), 0);
 }
 
 TEST_F(BeepStreamTest, AlertPlaysOnceAtItsTime)

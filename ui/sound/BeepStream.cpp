@@ -46,10 +46,10 @@ void BeepStream::addAlert(std::uint32_t dueMs)
 void BeepStream::withdraw()
 {
     incoming_.clear();
-    mixer_.dropFrom(head_);
+    withdrawing_ = true;
 }
 
-std::span<const std::int16_t> BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames)
+BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames)
 {
     const std::int64_t now = clock_.observe(nowMs);
     const std::int64_t expected = frameAtUs(now * 1000 + latencyUs);
@@ -62,10 +62,24 @@ std::span<const std::int16_t> BeepStream::feed(std::uint32_t nowMs, std::int64_t
     } else {
         correct(now, expected);
     }
+    const std::int64_t firm = frameAtUs(now * 1000 + timing_.firmMs * 1000LL);
+    if (withdrawing_) {
+        withdrawing_ = false;
+        mixer_.dropFrom(firm);
+        rewriteFrom(firm);
+    }
     for (const Incoming& sound : incoming_) {
-        place(sound);
+        place(sound, firm);
     }
     incoming_.clear();
+    mixer_.forgetEndedBy(std::min(firm, head_));
+
+    std::int64_t replaced = 0;
+    if (rewriteFrom_) {
+        replaced = head_ - *rewriteFrom_;
+        head_ = *rewriteFrom_;
+        rewriteFrom_.reset();
+    }
 
     const std::int64_t count = std::max<std::int64_t>(frames, 0);
     const std::int64_t silence = std::min(silenceOwed_, count);
@@ -74,7 +88,7 @@ std::span<const std::int16_t> BeepStream::feed(std::uint32_t nowMs, std::int64_t
     mixer_.render(head_, std::span(block_).subspan(static_cast<std::size_t>(silence)));
     silenceOwed_ -= silence;
     head_ += count - silence;
-    return block_;
+    return Block{block_, replaced};
 }
 
 void BeepStream::correct(std::int64_t nowMs, std::int64_t expected)
@@ -101,19 +115,28 @@ void BeepStream::jump(std::int64_t frames)
     }
 }
 
-void BeepStream::place(const Incoming& sound)
+void BeepStream::place(const Incoming& sound, std::int64_t firm)
 {
     std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
-    if (start < head_) {
-        if (head_ - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
+    if (start < firm) {
+        if (firm - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
             return;
         }
-        start = head_;
+        start = firm;
     }
+    rewriteFrom(start);
     if (sound.alert) {
         mixer_.addAlert(start);
     } else {
         mixer_.addBeep(start);
+    }
+}
+
+void BeepStream::rewriteFrom(std::int64_t frame)
+{
+    // Silence still owed comes before the timeline goes on: nothing written is to be replaced.
+    if (frame < head_ && silenceOwed_ == 0) {
+        rewriteFrom_ = std::min(rewriteFrom_.value_or(head_), frame);
     }
 }
 

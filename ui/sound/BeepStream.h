@@ -6,6 +6,7 @@
 #include "StreamTiming.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace korvel {
 // d * rate / 1000 frames apart; only when the device's account strays from it for good (it
 // ran dry, or stalled) does the stream jump ahead or wait in silence, and what was jumped
 // over, or had begun before the jump, is never written.
+//
+// The device holds a long queue, so that a stall of the writer does not starve it. A sound
+// withdrawn, or handed over late, after its place was written has that place written again:
+// a turn may replace the frames written last, all but those the device may be playing.
 class BeepStream {
 public:
     BeepStream(BeepMixer mixer, StreamTiming timing);
@@ -26,14 +31,21 @@ public:
     // A new device stream: the timeline is tied to it on its first turn. Sounds still to come stay.
     void restart();
 
-    // One writing turn at nowMs: `frames` frames to hand the device, the first of which it will
-    // play `latencyUs` from now.
-    std::span<const std::int16_t> feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames);
+    // What a turn hands the device: frames to write in place of the last `replacedFrames`
+    // written.
+    struct Block {
+        std::span<const std::int16_t> frames;
+        std::int64_t replacedFrames = 0;
+    };
+
+    // One writing turn at nowMs: `frames` frames to write, the first of which the device will
+    // play `latencyUs` from now if nothing is replaced.
+    Block feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames);
 
     // A station beep, or the alert, to be heard from dueMs; placed on the next turn.
     void addBeep(std::uint32_t dueMs);
     void addAlert(std::uint32_t dueMs);
-    // Drops every sound not yet written.
+    // Drops, on the next turn, every sound that has not begun to sound.
     void withdraw();
 
     // Whether the timeline is tied to a device, so that sounds are being placed.
@@ -48,7 +60,8 @@ private:
     };
 
     std::int64_t frameAtUs(std::int64_t us) const;
-    void place(const Incoming& sound);
+    void place(const Incoming& sound, std::int64_t firm);
+    void rewriteFrom(std::int64_t frame);
     void correct(std::int64_t nowMs, std::int64_t expected);
     void jump(std::int64_t frames);
 
@@ -57,7 +70,9 @@ private:
     ClockUnwrapper clock_;
     LagWatch lagWatch_;
     std::vector<Incoming> incoming_;
+    bool withdrawing_ = false;
     bool anchored_ = false;
+    std::optional<std::int64_t> rewriteFrom_;  // the earliest frame to write again this turn
     std::int64_t head_ = 0;         // next timeline frame to write
     std::int64_t silenceOwed_ = 0;  // silence to write before it, to let the device catch up
     std::int64_t skipped_ = 0;

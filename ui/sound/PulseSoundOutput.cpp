@@ -10,6 +10,9 @@
 namespace korvel {
 namespace {
 
+// The server asks for more this often, so that the writer comes back soon with what changed.
+constexpr int kRequestMs = 10;
+
 // Every event of the server wakes whoever waits on the main loop; they look again at what
 // they wait for.
 void wake(pa_context*, void* loop)
@@ -83,13 +86,13 @@ bool PulseSoundOutput::connect(int sampleRate, int latencyMs)
     pa_stream_set_state_callback(stream_, &wakeOnStream, loop_);
     pa_stream_set_write_callback(stream_, &wakeOnRequest, loop_);
     pa_stream_set_latency_update_callback(stream_, &wakeOnStream, loop_);
-    // Only the overall latency is asked for. No pre-buffering: the stream starts at once and
+    // The overall latency and how often to ask for more. No pre-buffering: the stream starts at once and
     // never stops on an underrun, so the server's clock runs on and late frames are dropped.
     const std::uint32_t unset = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr buffer{.maxlength = unset,
                                 .tlength = static_cast<std::uint32_t>(sampleRate * 2 * latencyMs / 1000),
                                 .prebuf = 0,
-                                .minreq = unset,
+                                .minreq = static_cast<std::uint32_t>(sampleRate * 2 * kRequestMs / 1000),
                                 .fragsize = unset};
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE
                                                       | PA_STREAM_ADJUST_LATENCY);
@@ -150,11 +153,15 @@ std::optional<std::int64_t> PulseSoundOutput::latencyUs()
     }
 }
 
-bool PulseSoundOutput::write(std::span<const std::int16_t> frames)
+bool PulseSoundOutput::write(std::span<const std::int16_t> frames, std::int64_t replacedFrames)
 {
     const LoopLock lock(loop_);
     const auto* data = reinterpret_cast<const char*>(frames.data());
     std::size_t left = frames.size_bytes();
+    // The first piece goes back over the frames it replaces; the server rewinds its device
+    // when they were already on their way.
+    auto seekBytes = -replacedFrames * static_cast<std::int64_t>(sizeof(std::int16_t));
+    writtenFrames_ -= replacedFrames;
     while (left > 0) {
         if (!healthy()) {
             return false;
@@ -163,14 +170,16 @@ bool PulseSoundOutput::write(std::span<const std::int16_t> frames)
         if (room == static_cast<std::size_t>(-1)) {
             return false;
         }
-        if (room == 0) {
+        const std::size_t fits = room + static_cast<std::size_t>(-seekBytes);
+        if (fits == 0) {
             pa_threaded_mainloop_wait(loop_);
             continue;
         }
-        const std::size_t count = std::min(room, left);
-        if (pa_stream_write(stream_, data, count, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+        const std::size_t count = std::min(fits, left);
+        if (pa_stream_write(stream_, data, count, nullptr, seekBytes, PA_SEEK_RELATIVE) < 0) {
             return false;
         }
+        seekBytes = 0;
         data += count;
         left -= count;
         writtenFrames_ += static_cast<std::int64_t>(count / sizeof(std::int16_t));

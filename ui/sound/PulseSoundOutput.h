@@ -12,8 +12,9 @@ namespace korvel {
 
 // A playback stream on the sound server's default output. The server keeps about `latencyMs`
 // queued and tells, from its own timing of the device, how long until a frame written now is
-// heard. The stream never pauses: when the writer falls behind, the device plays silence and
-// frames written for a time already past are dropped, so every frame keeps its time.
+// heard; frames queued may be written again. The stream never pauses: when the writer falls
+// behind, the device plays silence and frames written for a time already past are dropped,
+// so every frame keeps its time.
 class PulseSoundOutput : public SoundOutput {
 public:
     // Null when no server answers or it refuses the stream.
@@ -22,7 +23,7 @@ public:
     ~PulseSoundOutput() override;
 
     std::optional<std::int64_t> latencyUs() override;
-    bool write(std::span<const std::int16_t> frames) override;
+    bool write(std::span<const std::int16_t> frames, std::int64_t replacedFrames) override;
 
 private:
     PulseSoundOutput();

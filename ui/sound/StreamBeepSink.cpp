@@ -13,15 +13,18 @@ namespace korvel {
 namespace {
 
 constexpr int kSampleRate = 44100;
-// What the server is asked to keep queued: enough that the feeder's thread, woken every few
-// milliseconds, never lets it run dry on a busy machine, and short enough that a sound
-// withdrawn 100 ms before its time has not been written yet.
-constexpr int kLatencyMs = 80;
+// What the server is asked to keep queued: enough that a stall of the feeder's thread (a busy
+// or virtual machine holds a thread up for a tenth of a second now and then) does not let it
+// run dry. A sound withdrawn or handed over late is written again over what is queued.
+constexpr int kLatencyMs = 300;
 constexpr std::int64_t kBlockFrames = kSampleRate * 5 / 1000;
-// A sound handed over this long before its time is heard exactly then: the latency, and room
-// for the server to grow it and for the feeder to be held up.
-constexpr std::uint32_t kLeadMs = 150;
+// A sound handed over this long before its time is heard exactly then: what the device may be
+// playing already, and room for the feeder to come round.
+constexpr std::uint32_t kLeadMs = 80;
 constexpr std::chrono::milliseconds kRetryInterval{1000};
+// The screen shows a sound on the first 10 ms tick past its due time and has drawn it (the
+// counters, the gauge and the court) some 10 ms later: the sound is placed with the picture.
+constexpr std::uint32_t kScreenDelayMs = 15;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
 {
@@ -52,12 +55,12 @@ std::uint32_t StreamBeepSink::leadMs() const
 
 void StreamBeepSink::scheduleBeep(std::uint32_t dueMs)
 {
-    feeder_.addBeep(dueMs);
+    feeder_.addBeep(dueMs + kScreenDelayMs);
 }
 
 void StreamBeepSink::scheduleAlert(std::uint32_t dueMs)
 {
-    feeder_.addAlert(dueMs);
+    feeder_.addAlert(dueMs + kScreenDelayMs);
     // Whether the stream will play it is only known at its time.
     alertTimer_.start(std::max(0, static_cast<std::int32_t>(dueMs - clock_.nowMs())));
 }

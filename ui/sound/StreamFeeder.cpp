@@ -70,6 +70,7 @@ void StreamFeeder::run(const std::shared_ptr<Shared>& shared, MillisecondClock& 
     askForRealTime();
     std::unique_ptr<SoundOutput> output;
     std::vector<std::int16_t> block;
+    std::int64_t replaced = 0;
     std::unique_lock lock(shared->mutex);
     while (!shared->stopping) {
         if (!output) {
@@ -90,13 +91,14 @@ void StreamFeeder::run(const std::shared_ptr<Shared>& shared, MillisecondClock& 
             break;
         }
         if (latency) {
-            const std::span<const std::int16_t> frames = shared->stream.feed(clock.nowMs(), *latency, settings.blockFrames);
-            block.assign(frames.begin(), frames.end());
+            const BeepStream::Block turn = shared->stream.feed(clock.nowMs(), *latency, settings.blockFrames);
+            block.assign(turn.frames.begin(), turn.frames.end());
+            replaced = turn.replacedFrames;
             shared->latencyUs = *latency;
             shared->playing = true;
         }
         lock.unlock();
-        const bool written = latency && output->write(block);
+        const bool written = latency && output->write(block, replaced);
         if (!written) {
             output.reset();
             shared->playing = false;

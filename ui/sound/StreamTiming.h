@@ -14,7 +14,10 @@ struct StreamTiming {
     // A slip this large (the device ran dry through a stall, or stalled itself) is corrected
     // at once, so that no sound already late is written.
     int jumpMs = 50;
-    // A sound whose place has been written already plays at once if it is at most this late,
+    // Frames the device will play within this time may be in its hands already: they are never
+    // written again.
+    int firmMs = 30;
+    // A sound whose place is within that time plays at once if it is at most this late,
     // and is dropped otherwise: a beep out of time misleads the players more than a missing one.
     int maxLateMs = 20;
 };
