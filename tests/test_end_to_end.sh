@@ -95,9 +95,31 @@ step "no-warm-up"
 korvel_type_names "$main" "${kNames[@]}"
 step "names"
 
+# Heard - shown for the beeps heard: the av-sync watcher records the sink and watches the
+# distance box on one clock while the test runs; a beep heard more than 40 ms from its change
+# on screen fails the test.
+start_av_sync_watch() {
+  local watcher origin
+  watcher="$(dirname "${KORVEL_BINARY:-$SESSION_ROOT/build/bin/korvel}")/korvel_av_sync"
+  read -r -a origin <<<"$(session_origin "$main")"
+  session_spawn "$watcher" --source korvel.monitor --seconds "$1" --minimum-beeps 1 --max-difference-ms 40 \
+    --region "$((origin[0] + KORVEL_DISTANCE_BOX[0])),$((origin[1] + KORVEL_DISTANCE_BOX[1])),${KORVEL_DISTANCE_BOX[2]},${KORVEL_DISTANCE_BOX[3]}" \
+    >"$SESSION_DIR/av-sync.log" 2>&1
+  av_sync_pid=$SESSION_LAST_PID
+  session_boost "$av_sync_pid"
+}
+check_av_sync() {
+  local status=0
+  wait "$av_sync_pid" || status=$?
+  session_forget "$av_sync_pid"
+  [ "$status" -eq 0 ] || { cat "$SESSION_DIR/av-sync.log" >&2; fail "heard and shown apart (see above)"; }
+  tail -n 1 "$SESSION_DIR/av-sync.log"
+}
+
 onset_count() { session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l; }
 two_beeps_heard() { [ "$(onset_count)" -ge 2 ]; }
 
+start_av_sync_watch 13
 session_click "$main" "${KORVEL_INICIAR[@]}"
 step "iniciar"
 session_poll 30 two_beeps_heard || fail "the start beep and the first station beep were not both heard"
@@ -169,4 +191,5 @@ interval="$(awk -v a="${onsets[0]}" -v b="${onsets[1]}" 'BEGIN { printf "%.2f", 
 awk -v i="$interval" -v s="$kStationMs" 'BEGIN { exit !(i >= s - 1 && i <= s + 1) }' ||
   fail "start beep to first station beep: $interval ms, expected $kStationMs ms ± 1"
 
+check_av_sync
 echo "end-to-end: PASS (export checked, start beep to first station beep $interval ms)"

@@ -3,10 +3,12 @@
 // beep heard with the change of the region nearest to it and prints heard - shown per beep.
 //
 //   korvel_av_sync --source NAME --region X,Y,W,H --seconds S [--minimum-beeps N]
+//                  [--max-difference-ms MS]
 //
 // The recording's samples are tied to the clock by the earliest delivery of any block: the
 // source delivers each block at once or later, never sooner. Exits non-zero when fewer than
-// the minimum of beeps were paired.
+// the minimum of beeps were paired, or when one was heard further than the limit from its
+// change on screen.
 #include "BeepOnsets.h"
 
 #include <X11/Xlib.h>
@@ -138,10 +140,12 @@ int run(int argc, char* argv[])
     const std::optional<std::string> regionText = option(argc, argv, "--region");
     const std::optional<std::string> secondsText = option(argc, argv, "--seconds");
     const int minimum = std::atoi(option(argc, argv, "--minimum-beeps").value_or("20").c_str());
+    const std::optional<std::string> limit = option(argc, argv, "--max-difference-ms");
     Region region;
     if (!source || !regionText || !secondsText
         || std::sscanf(regionText->c_str(), "%d,%d,%d,%d", &region.x, &region.y, &region.width, &region.height) != 4) {
-        std::fprintf(stderr, "usage: korvel_av_sync --source NAME --region X,Y,W,H --seconds S [--minimum-beeps N]\n");
+        std::fprintf(stderr, "usage: korvel_av_sync --source NAME --region X,Y,W,H --seconds S [--minimum-beeps N] "
+                             "[--max-difference-ms MS]\n");
         return 2;
     }
     const Clock::time_point origin = Clock::now();
@@ -199,6 +203,10 @@ int run(int argc, char* argv[])
     const double worst = *std::max_element(magnitudes.begin(), magnitudes.end());
     std::printf("beeps paired: %zu of %zu heard; heard - shown: median %.1f ms, worst |heard - shown| %.1f ms\n",
                 differences.size(), heard.size(), median(differences), worst);
+    if (limit && worst > std::atof(limit->c_str())) {
+        std::printf("a beep was heard more than %s ms from its change on screen\n", limit->c_str());
+        return 1;
+    }
     return static_cast<int>(differences.size()) >= minimum ? 0 : 1;
 }
 
