@@ -285,8 +285,8 @@ TEST_P(LastingShift, IsCorrectedOnceAndTheBeepsAfterAreOnTime)
     expectHeardAtDue({first, first + 600});
 }
 
-// 20 ms later or earlier, past the tolerance; 60 ms later, past the jump.
-INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, LastingShift, ::testing::Values(882, -882, 2646));
+// 30 ms later or earlier, past the tolerance; 60 ms later, past the jump.
+INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, LastingShift, ::testing::Values(1323, -1323, 2646));
 
 TEST_F(BeepStreamTest, ASoundHandedOverAfterItsPlaceWasWrittenIsWrittenThereAgain)
 {

@@ -6,11 +6,12 @@ namespace korvel {
 struct StreamTiming {
     int sampleRate = 44100;
     // How far the device's account of when the next frame will be heard may stray from the
-    // stream's timeline before the stream corrects it, and for how long: the account wobbles
-    // by a few milliseconds for a second or so, and a correction is heard, so only a lasting
-    // slip (a device clock that drifts) should cause one.
-    int toleranceMs = 10;
-    int persistenceMs = 2000;
+    // stream's timeline before the stream corrects it, and for how long. The server keeps
+    // every frame's time, but its account wanders by several milliseconds for seconds at a
+    // time, and a correction is heard: only a lasting slip (a device clock that drifts) should
+    // cause one.
+    int toleranceMs = 20;
+    int persistenceMs = 3000;
     // A slip this large (the device ran dry through a stall, or stalled itself) is corrected
     // at once, so that no sound already late is written.
     int jumpMs = 50;
