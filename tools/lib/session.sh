@@ -97,6 +97,7 @@ session_start_display() {
   local number_file="$SESSION_DIR/display"
   session_spawn Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log"
   SESSION_XVFB_PID=$SESSION_LAST_PID
+  session_boost "$SESSION_XVFB_PID"  # it draws the program's window: a busy machine must not hold it up
   session_poll 20 test -s "$number_file" || { cat "$SESSION_DIR/xvfb.log" >&2; session_fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n 1 "$number_file")"
   session_poll 20 xdotool getmouselocation >/dev/null 2>&1 || session_fail "display $DISPLAY does not answer"
