@@ -97,7 +97,8 @@ step "names"
 
 # Heard - shown for the beeps heard: the av-sync watcher records the sink and watches the
 # distance box on one clock while the test runs; a beep heard more than 40 ms from its change
-# on screen fails the test.
+# on screen fails the test. It starts after the screenshot of the start, which holds the
+# display server up while the start beep is drawn.
 start_av_sync_watch() {
   local watcher origin
   watcher="$(dirname "${KORVEL_BINARY:-$SESSION_ROOT/build/bin/korvel}")/korvel_av_sync"
@@ -119,9 +120,9 @@ check_av_sync() {
 onset_count() { session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l; }
 two_beeps_heard() { [ "$(onset_count)" -ge 2 ]; }
 
-start_av_sync_watch 13
 session_click "$main" "${KORVEL_INICIAR[@]}"
 step "iniciar"
+start_av_sync_watch 13
 session_poll 30 two_beeps_heard || fail "the start beep and the first station beep were not both heard"
 step "first-station-beep"
 session_click "$main" "$KORVEL_ROW_BUTTON_X" "$(korvel_row_y 2)"
