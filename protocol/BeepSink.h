@@ -4,16 +4,20 @@
 
 namespace korvel {
 
-// Where the run's sounds go. Both calls return at once; failures are the sink's own business.
+// Where the run's sounds go. The run hands each sound over before it is due, with the time on
+// its MillisecondClock at which it must be heard; the sink places it so. All calls return at
+// once; failures are the sink's own business.
 class BeepSink {
 public:
     virtual ~BeepSink() = default;
-    // The station beep, due at dueMs on the run's MillisecondClock (usually a few
-    // milliseconds ago), so that a sink can place it exactly. A new beep cuts off one still
-    // sounding.
-    virtual void playStationBeep(std::uint32_t dueMs) = 0;
-    // The recovery's warning; requested on every tick of the warning second.
-    virtual void playAlert() = 0;
+    // How long before its due time a sound must be handed over to be heard exactly then.
+    virtual std::uint32_t leadMs() const = 0;
+    // A station or start beep, heard from dueMs. A new beep cuts off one still sounding.
+    virtual void scheduleBeep(std::uint32_t dueMs) = 0;
+    // The recovery's warning, heard from dueMs.
+    virtual void scheduleAlert(std::uint32_t dueMs) = 0;
+    // Every sound handed over that has not begun to sound is dropped and never heard.
+    virtual void withdrawSounds() = 0;
 };
 
 }  // namespace korvel

@@ -40,10 +40,22 @@ RunReading TestRun::reading() const
 void TestRun::start()
 {
     const std::optional<TestMode> chosen = ports_.configuration.testMode();
-    if (phase_ != RunPhase::Idle || !chosen) {
+    if (phase_ != RunPhase::Idle || startDueMs_ || !chosen) {
         return;
     }
     mode_ = chosen;
+    // The start beep cannot be heard sooner than the sink's lead: the run begins when it is.
+    lastTickMs_ = ports_.clock.nowMs();
+    startDueMs_ = lastTickMs_ + ports_.sound.leadMs();
+    handBeep(*startDueMs_);
+    setTicks(kStationTicks);
+    stationTick();
+}
+
+void TestRun::begin(std::uint32_t dueMs)
+{
+    startDueMs_.reset();
+    handedDueMs_.reset();
     // A repeated period never ends, so a warm-up in that mode would never end either and
     // no result could ever be recorded: that mode runs without one.
     warmUpActive_ = ports_.configuration.warmUpOption() && *mode_ == TestMode::EffortTest;
@@ -51,14 +63,10 @@ void TestRun::start()
         ports_.subjects.activateNamedRows();
     }
 
-    const std::uint32_t now = ports_.clock.nowMs();
-    playBeep(now);
-    intervalStartMs_ = now;
-    lastTickMs_ = now;
-    elapsedMs_ = 0;
-    chronoStart_ = ports_.wallClock.localNow();
-    chronoNow_ = chronoStart_;
-    setTicks(kStationTicks);
+    intervalStartMs_ = dueMs;
+    elapsedMs_ = static_cast<std::int32_t>(elapsedSince(dueMs));
+    chronoNow_ = ports_.wallClock.localNow();
+    chronoStart_ = chronoNow_ - std::chrono::milliseconds(elapsedMs_);
 
     startPeriod_ = ports_.configuration.initialPeriod();
     currentPeriod_ = startPeriod_;
@@ -72,13 +80,22 @@ void TestRun::start()
 
     phase_ = warmUpActive_ ? RunPhase::WarmUp : RunPhase::EffortPeriod;
     ports_.view.showRunStarted(*this);
+    handNextBeep();
 }
 
 void TestRun::stop()
 {
+    if (startDueMs_) {
+        // Stopped before its start beep was heard: the run never began.
+        startDueMs_.reset();
+        withdrawSounds();
+        setTicks(kNoTicks);
+        return;
+    }
     if (!isRunning()) {
         return;
     }
+    withdrawSounds();
     setTicks(kNoTicks);
     ports_.view.showStopped(*this);
     ports_.subjects.testStopped(reading());
@@ -87,7 +104,7 @@ void TestRun::stop()
 
 void TestRun::newTest()
 {
-    if (isRunning()) {
+    if (isRunning() || startDueMs_) {
         return;
     }
     timeText_ = "00:00";
@@ -104,7 +121,7 @@ void TestRun::newTest()
 
 void TestRun::previewPeriod(int period)
 {
-    if (isRunning()) {
+    if (isRunning() || startDueMs_) {
         return;
     }
     currentPeriod_ = period;
@@ -116,17 +133,33 @@ std::uint32_t TestRun::elapsedSince(std::uint32_t originMs) const
     return lastTickMs_ - originMs;  // modulo 2^32, so a wrap of the clock changes nothing
 }
 
+bool TestRun::reached(std::uint32_t dueMs) const
+{
+    return static_cast<std::int32_t>(lastTickMs_ - dueMs) >= 0;
+}
+
 void TestRun::stationTick()
 {
+    if (startDueMs_) {
+        lastTickMs_ = ports_.clock.nowMs();
+        if (reached(*startDueMs_)) {
+            begin(*startDueMs_);
+        }
+        return;
+    }
     if (phase_ != RunPhase::WarmUp && phase_ != RunPhase::EffortPeriod) {
         return;  // a tick already queued when the phase changed
     }
     lastTickMs_ = ports_.clock.nowMs();
-    elapsedMs_ = static_cast<std::int32_t>(elapsedSince(intervalStartMs_));
     const std::optional<int> interval = intervalFor(profile_.periodTable, currentPeriod_);
     if (!interval) {
-        return;  // beyond the table: silence until stop
+        withdrawSounds();  // beyond the table: silence until stop
+        return;
     }
+    if (handedDueMs_ != intervalStartMs_ + static_cast<std::uint32_t>(*interval)) {
+        handNextBeep();  // the working table was edited since the beep was handed over
+    }
+    elapsedMs_ = static_cast<std::int32_t>(elapsedSince(intervalStartMs_));
     if (*interval < elapsedMs_) {
         stationBeep(*interval);
     }
@@ -136,16 +169,58 @@ void TestRun::stationBeep(int intervalMs)
 {
     // The next interval is measured from when this beep was due, not from the tick that
     // noticed it, so tick lateness never adds up. After a stall longer than a whole
-    // interval the schedule starts again from this tick instead of catching up in a burst.
+    // interval the schedule starts again from this tick instead of catching up in a burst;
+    // the sound of the beep missed is the sink's to play on time or not at all.
     std::uint32_t due = intervalStartMs_ + static_cast<std::uint32_t>(intervalMs);
     if (elapsedMs_ - intervalMs > intervalMs) {
         due = lastTickMs_;
     }
     intervalStartMs_ = due;
-    playBeep(due);
+    handedDueMs_.reset();
     ++beepCount_;
     ports_.view.showBeep(*this);
     updateProgress();
+    if (phase_ == RunPhase::WarmUp || phase_ == RunPhase::EffortPeriod) {
+        handNextBeep();
+    }
+}
+
+void TestRun::handNextBeep()
+{
+    const std::optional<int> interval = intervalFor(profile_.periodTable, currentPeriod_);
+    if (!interval) {
+        withdrawSounds();
+        return;
+    }
+    // A beep handed over later than the sink's lead could not be heard at its due time: it is
+    // put off until it can, and the interval is counted from there.
+    std::uint32_t due = intervalStartMs_ + static_cast<std::uint32_t>(*interval);
+    const std::uint32_t earliest = lastTickMs_ + ports_.sound.leadMs();
+    if (static_cast<std::int32_t>(due - earliest) < 0) {
+        due = earliest;
+        intervalStartMs_ = due - static_cast<std::uint32_t>(*interval);
+    }
+    handBeep(due);
+}
+
+void TestRun::handBeep(std::uint32_t dueMs)
+{
+    if (handedDueMs_ == dueMs) {
+        return;
+    }
+    withdrawSounds();
+    handedDueMs_ = dueMs;
+    if (soundAvailable_) {
+        ports_.sound.scheduleBeep(dueMs);
+    }
+}
+
+void TestRun::withdrawSounds()
+{
+    if (handedDueMs_) {
+        handedDueMs_.reset();
+        ports_.sound.withdrawSounds();
+    }
 }
 
 void TestRun::updateProgress()
@@ -185,6 +260,12 @@ void TestRun::beginRecovery()
     showSpeedLabel();
     phase_ = warmUpActive_ ? RunPhase::PreTestRecovery : RunPhase::Recovery;
     ports_.view.showRecoveryBegun(*this);
+
+    // The warning sounds at the start of the third second before the end, the next period's
+    // start beep at the end.
+    const int duration = warmUpActive_ ? profile_.preTestRecoveryMs : profile_.recoveryMs;
+    ports_.sound.scheduleAlert(intervalStartMs_ + static_cast<std::uint32_t>((duration - 3000) / 1000 * 1000));
+    handBeep(intervalStartMs_ + static_cast<std::uint32_t>(duration));
 }
 
 void TestRun::recoveryTick()
@@ -197,9 +278,6 @@ void TestRun::recoveryTick()
     ports_.view.showRecoveryTick(*this);
 
     const int duration = warmUpActive_ ? profile_.preTestRecoveryMs : profile_.recoveryMs;
-    if (elapsedMs_ / 1000 == (duration - 3000) / 1000) {
-        ports_.sound.playAlert();
-    }
     if (elapsedMs_ > duration) {
         endRecovery(duration);
     }
@@ -214,7 +292,7 @@ void TestRun::endRecovery(int durationMs)
     if (elapsedMs_ - durationMs > comingInterval) {
         due = lastTickMs_;
     }
-    playBeep(due);
+    handedDueMs_.reset();
     setTicks(kStationTicks);
     intervalStartMs_ = due;
     beepCount_ = 0;
@@ -233,6 +311,7 @@ void TestRun::endRecovery(int durationMs)
     if (currentPeriod_ == startPeriod_) {
         ports_.subjects.activateNamedRows();
     }
+    handNextBeep();
 }
 
 void TestRun::chronoTick()
@@ -259,13 +338,6 @@ void TestRun::showSpeedLabel()
         speedText_ = *label;
     }
     ports_.view.showSpeed(*this);
-}
-
-void TestRun::playBeep(std::uint32_t dueMs)
-{
-    if (soundAvailable_) {
-        ports_.sound.playStationBeep(dueMs);
-    }
 }
 
 void TestRun::setTicks(TickSet ticks)

@@ -32,7 +32,9 @@ struct RunPorts {
 
 // Paces a test: station beeps, effort periods, recoveries, counters and chronometer.
 // Driven by the operator's commands and by three periodic ticks that are only prompts to
-// read the clocks.
+// read the clocks. Each sound is handed to the sink ahead of its due time and heard then;
+// the counters and the screen move on the first tick past that time, so that the three go
+// together. A start waits one sink lead for its start beep to be heard.
 class TestRun {
 public:
     TestRun(const EditionProfile& profile, RunPorts ports);
@@ -56,6 +58,7 @@ public:
     const EditionProfile& profile() const { return profile_; }
     RunPhase phase() const { return phase_; }
     bool isRunning() const;
+    bool startPending() const { return startDueMs_.has_value(); }
     std::optional<TestMode> mode() const { return mode_; }
     int startPeriod() const { return startPeriod_; }
     int currentPeriod() const { return currentPeriod_; }
@@ -78,7 +81,11 @@ public:
     RunReading reading() const;
 
 private:
-    void playBeep(std::uint32_t dueMs);
+    void begin(std::uint32_t dueMs);
+    bool reached(std::uint32_t dueMs) const;
+    void handNextBeep();
+    void handBeep(std::uint32_t dueMs);
+    void withdrawSounds();
     void showSpeedLabel();
     void stationBeep(int intervalMs);
     void updateProgress();
@@ -109,6 +116,8 @@ private:
     std::string initialSpeedText_;
     bool soundAvailable_ = false;
     TickSet ticks_;
+    std::optional<std::uint32_t> startDueMs_;   // a start waiting for its start beep
+    std::optional<std::uint32_t> handedDueMs_;  // the coming beep, as handed to the sink
 };
 
 }  // namespace korvel

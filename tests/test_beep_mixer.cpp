@@ -50,13 +50,38 @@ TEST(BeepMixer, LaterBeepCutsOffEvenWhenAddedFirst)
     EXPECT_EQ(renderAll(mixer, 12, 2), (std::vector<std::int16_t>{0, 0, 0, 0, 1, 2, 1, 2, 3, 4, 0, 0}));
 }
 
-TEST(BeepMixer, ClearSilencesEverything)
+TEST(BeepMixer, DropFromForgetsOnlySoundsNotYetBegun)
 {
     BeepMixer mixer({1, 2, 3, 4}, {5});
+    mixer.addBeep(1);
+    mixer.addBeep(8);
+    mixer.addAlert(9);
+    mixer.dropFrom(4);
+    EXPECT_EQ(renderAll(mixer, 10, 3), (std::vector<std::int16_t>{0, 1, 2, 3, 4, 0, 0, 0, 0, 0}))
+        << "the beep begun plays out";
+}
+
+TEST(BeepMixer, DropBeforeLeavesNoRemnantOfASoundBegunEarlier)
+{
+    BeepMixer mixer({1, 2, 3, 4}, {5, 5, 5, 5});
+    mixer.addBeep(0);
+    mixer.addAlert(1);
+    mixer.addBeep(6);
+    mixer.dropBefore(2);
+    EXPECT_EQ(renderAll(mixer, 10, 10), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 1, 2, 3, 4}));
+}
+
+TEST(BeepMixer, FramesRenderAgainAlikeUntilTheirSoundsAreForgotten)
+{
+    BeepMixer mixer({1, 2, 3, 4}, {5, 5});
     mixer.addBeep(2);
     mixer.addAlert(3);
-    mixer.clear();
-    EXPECT_EQ(renderAll(mixer, 6, 6), std::vector<std::int16_t>(6, 0));
+    const std::vector<std::int16_t> first = renderAll(mixer, 8, 8);
+    EXPECT_EQ(renderAll(mixer, 8, 3), first);
+    mixer.forgetEndedBy(4);
+    EXPECT_EQ(renderAll(mixer, 8, 8), first) << "neither has ended by frame 4";
+    mixer.forgetEndedBy(6);
+    EXPECT_EQ(renderAll(mixer, 8, 8), std::vector<std::int16_t>(8, 0));
 }
 
 }  // namespace

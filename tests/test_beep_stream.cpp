@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -12,67 +13,70 @@ namespace korvel {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr std::int64_t kQueueFrames = 4410;  // a 100 ms device buffer
+constexpr std::int64_t kBufferFrames = 13230;  // 300 ms queued, as the stream sink asks of the server
+constexpr std::int64_t kBlockFrames = 220;    // one 5 ms writing block
 constexpr std::int16_t kAlertLevel = 50;
-// A beep sounds this long after its due time: the device's 100 ms queue, the 60 ms margin for
-// the wobble of its reported position and the 200 ms a beep may be reported late.
-constexpr double kPlacementMs = 360.0;
 
-// A sound card on the same time base as the clock: it holds kQueueFrames, starts playing
-// some time after it is opened, takes frames in blocks, plays one frame every 1/44100 s,
-// plays silence when it runs dry, and may stall for a while (playing nothing from its queue).
+std::int64_t framesAt(std::int64_t ms)
+{
+    return ms * kRate / 1000;
+}
+
+// A sound device on the same time base as the clock: a queue of written frames that it plays
+// one every 1/44100 s, each heard a fixed pipeline delay after it leaves the queue. The frames
+// still queued may be written again. It plays silence when the queue runs dry, may stall
+// (playing nothing, keeping its queue), and reports the time until a frame written now is
+// heard, give or take a wobble.
 class FakeDevice {
 public:
-    FakeDevice(std::int64_t startDelayMs, std::int64_t blockFrames) : blockFrames_(blockFrames)
-    {
-        stall(0, startDelayMs);
-    }
+    explicit FakeDevice(std::int64_t pipelineFrames) : pipelineFrames_(pipelineFrames) {}
 
-    std::int64_t freeFrames() const { return kQueueFrames - static_cast<std::int64_t>(queue_.size()); }
-    // What the device reports as played, which may be off by a shift for a while.
-    std::int64_t streamFramesPlayed() const
+    bool hasRoom() const { return static_cast<std::int64_t>(queue_.size()) < kBufferFrames; }
+    std::int64_t latencyUs() const
     {
-        return streamFramesPlayed_ == 0 ? reportBeforeStart_ : streamFramesPlayed_ + reportShift_;
+        const std::int64_t frames = static_cast<std::int64_t>(queue_.size()) + pipelineFrames_;
+        return frames * 1'000'000 / kRate + (wobbleUs ? wobbleUs(frame_) : 0);
     }
-    void shiftReport(std::int64_t frames) { reportShift_ = frames; }
-    // Like PulseAudio: claims a first block played long before it really starts.
-    void reportBeforeStart(std::int64_t frames) { reportBeforeStart_ = frames; }
-    void write(std::span<const std::int16_t> block) { queue_.insert(queue_.end(), block.begin(), block.end()); }
-    void stall(std::int64_t fromMs, std::int64_t toMs) { stalls_.emplace_back(fromMs, toMs); }
-
-    // Plays everything due by `ms` after the device was opened; frame i of the output
-    // sounds i/44100 s after the device was opened.
-    void playUntil(std::int64_t ms)
+    void write(std::span<const std::int16_t> block, std::int64_t replacedFrames)
     {
-        const std::int64_t due = ms * kRate / 1000 / blockFrames_ * blockFrames_;
-        while (static_cast<std::int64_t>(played_.size()) < due) {
-            const std::int64_t atMs = static_cast<std::int64_t>(played_.size()) * 1000 / kRate;
+        ASSERT_LE(replacedFrames, static_cast<std::int64_t>(queue_.size())) << "a frame replaced after it left the queue";
+        queue_.erase(queue_.end() - replacedFrames, queue_.end());
+        queue_.insert(queue_.end(), block.begin(), block.end());
+    }
+    void stall(std::int64_t fromMs, std::int64_t toMs) { stalls_.emplace_back(framesAt(fromMs), framesAt(toMs)); }
+    void setPipelineFrames(std::int64_t frames) { pipelineFrames_ = frames; }
+
+    // Time passes until clock frame `frame` after the start.
+    void playUntil(std::int64_t frame)
+    {
+        for (; frame_ < frame; ++frame_) {
             const bool stalled = std::any_of(stalls_.begin(), stalls_.end(),
-                                             [&](const auto& s) { return atMs >= s.first && atMs < s.second; });
+                                             [&](const auto& s) { return frame_ >= s.first && frame_ < s.second; });
             if (stalled || queue_.empty()) {
-                played_.push_back(0);
                 continue;
             }
-            played_.push_back(queue_.front());
+            const auto at = static_cast<std::size_t>(frame_ + pipelineFrames_);
+            heard_.resize(std::max(heard_.size(), at + 1), 0);
+            heard_[at] = queue_.front();
             queue_.pop_front();
-            ++streamFramesPlayed_;
         }
     }
 
-    const std::vector<std::int16_t>& played() const { return played_; }
+    // What was heard, frame by frame from the start.
+    const std::vector<std::int16_t>& heard() const { return heard_; }
+
+    std::function<std::int64_t(std::int64_t frame)> wobbleUs;
 
 private:
-    std::int64_t blockFrames_;
+    std::int64_t pipelineFrames_;
+    std::int64_t frame_ = 0;
     std::deque<std::int16_t> queue_;
-    std::vector<std::int16_t> played_;
-    std::int64_t streamFramesPlayed_ = 0;
-    std::int64_t reportShift_ = 0;
-    std::int64_t reportBeforeStart_ = 0;
+    std::vector<std::int16_t> heard_;
     std::vector<std::pair<std::int64_t, std::int64_t>> stalls_;
 };
 
-// A beep whose samples count up from 1, so any frame of the output tells which sample of
-// which beep it is; 200 ms long.
+// A beep whose samples count up from 1, so any frame heard tells which sample of a beep it
+// is; 200 ms long.
 std::vector<std::int16_t> countingBeep()
 {
     std::vector<std::int16_t> beep(8820);
@@ -82,50 +86,47 @@ std::vector<std::int16_t> countingBeep()
     return beep;
 }
 
-// Drives a stream and a fake device on a fake clock in 5 ms feeder turns, as the Qt sink does.
+// Drives a stream and a fake device on a fake clock; the feeder fills the device's queue
+// every 5 ms unless it is held up. Times are in ms after the start.
 class BeepStreamTest : public ::testing::Test {
 protected:
-    explicit BeepStreamTest(std::uint32_t clockStart = 1000, std::int64_t startDelayMs = 0, std::int64_t blockFrames = 1)
-        : clockStartMs_(clockStart), device_(startDelayMs, blockFrames)
-    {
-        stream_.start(kQueueFrames);
-        turn();
-    }
-
-    // Latency of the beep heard at `onset` that was due at dueMs after the start.
-    double latencyMs(std::int64_t onset, std::int64_t dueMs) const
-    {
-        return static_cast<double>(onset) * 1000.0 / kRate - static_cast<double>(dueMs);
-    }
+    explicit BeepStreamTest(std::uint32_t clockStart = 1000) : clockStartMs_(clockStart) { turn(); }
 
     std::uint32_t now() const { return clockStartMs_ + static_cast<std::uint32_t>(elapsedMs_); }
+    std::uint32_t at(std::int64_t ms) const { return clockStartMs_ + static_cast<std::uint32_t>(ms); }
 
-    void turn() { device_.write(stream_.feed(now(), device_.freeFrames(), device_.streamFramesPlayed())); }
+    void turn()
+    {
+        while (device_.hasRoom()) {
+            const BeepStream::Block block = stream_.feed(now(), device_.latencyUs(), kBlockFrames);
+            device_.write(block.frames, block.replacedFrames);
+        }
+    }
 
-    // Time passes; the feeder runs every 5 ms unless `stalled`.
-    void advance(std::int64_t ms, bool stalled = false)
+    void advance(std::int64_t ms, bool feederHeldUp = false)
     {
         for (std::int64_t step = 0; step < ms; ++step) {
             ++elapsedMs_;
-            device_.playUntil(elapsedMs_);
-            if (!stalled && elapsedMs_ % 5 == 0) {
+            device_.playUntil(framesAt(elapsedMs_));
+            if (!feederHeldUp && elapsedMs_ % 5 == 0) {
                 turn();
             }
         }
     }
+    void advanceTo(std::int64_t ms, bool feederHeldUp = false) { advance(ms - elapsedMs_, feederHeldUp); }
 
-    // Advance to `ms` after the start, then report a beep that was due `lateMs` earlier.
-    void beepAt(std::int64_t ms, std::int64_t lateMs)
+    // Hands a beep due at `dueMs` over `aheadMs` before.
+    void beep(std::int64_t dueMs, std::int64_t aheadMs = 500)
     {
-        advance(ms - elapsedMs_);
-        stream_.addBeep(now() - static_cast<std::uint32_t>(lateMs), now());
+        advanceTo(dueMs - aheadMs);
+        stream_.addBeep(at(dueMs));
     }
 
-    // Frames of the output where a beep begins (its first sample).
+    // Frames heard where a beep begins (its first sample), and whether each plays whole.
     std::vector<std::int64_t> onsets() const
     {
         std::vector<std::int64_t> found;
-        const auto& out = device_.played();
+        const auto& out = device_.heard();
         for (std::size_t i = 0; i < out.size(); ++i) {
             if (out[i] == 1) {
                 found.push_back(static_cast<std::int64_t>(i));
@@ -133,154 +134,201 @@ protected:
         }
         return found;
     }
+    // Samples heard that belong to no beep begun in order: the remnant of a sound cut short.
+    int remnants() const
+    {
+        int count = 0;
+        const auto& out = device_.heard();
+        for (std::size_t i = 1; i < out.size(); ++i) {
+            if (out[i] > 1 && out[i] != kAlertLevel && out[i] != out[i - 1] + 1) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    void expectHeardAtDue(const std::vector<std::int64_t>& dueMs)
+    {
+        const std::vector<std::int64_t> found = onsets();
+        ASSERT_EQ(found.size(), dueMs.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(found[i]), static_cast<double>(framesAt(dueMs[i])), 1.0) << "beep " << i;
+        }
+    }
 
     std::uint32_t clockStartMs_;
     std::int64_t elapsedMs_ = 0;
     BeepStream stream_{BeepMixer(countingBeep(), std::vector<std::int16_t>(2205, kAlertLevel)), StreamTiming{}};
-    FakeDevice device_;
+    FakeDevice device_{441};  // a 10 ms pipeline after the queue
 };
 
-// Frames of the output between onsets, against the frames between due times.
-void expectIntervalsExact(const std::vector<std::int64_t>& onsets, const std::vector<std::int64_t>& dueMs)
+TEST_F(BeepStreamTest, EveryBeepIsHeardOnTheFrameOfItsDueTime)
 {
-    ASSERT_EQ(onsets.size(), dueMs.size());
-    for (std::size_t i = 1; i < onsets.size(); ++i) {
-        const double expected = static_cast<double>(dueMs[i] - dueMs[i - 1]) * kRate / 1000.0;
-        EXPECT_NEAR(static_cast<double>(onsets[i] - onsets[i - 1]), expected, 1.0) << "interval " << i;
-    }
-}
-
-TEST_F(BeepStreamTest, BeepsKeepTheirDueIntervalsWhateverTheTickLateness)
-{
-    // Due times with intervals from the tables, each noticed 0 to 16 ms late by the run.
-    const std::vector<std::int64_t> due = {500, 5833, 6533, 7533, 11225, 11226 + 3692, 20000, 20437};
-    const std::int64_t lateness[] = {0, 10, 16, 3, 9, 1, 14, 7};
+    const std::vector<std::int64_t> due = {500, 1451, 5833, 6533, 7533, 11226, 14918, 20000, 20437};
+    const std::int64_t ahead[] = {300, 951, 500, 120, 700, 100, 3000, 100, 437};
     for (std::size_t i = 0; i < due.size(); ++i) {
-        beepAt(due[i] + lateness[i], lateness[i]);
+        beep(due[i], ahead[i]);
     }
     advance(1000);
-    expectIntervalsExact(onsets(), due);
+    expectHeardAtDue(due);
+    EXPECT_EQ(stream_.skippedFrames(), 0);
 }
 
-TEST_F(BeepStreamTest, LatencyIsThePlacement)
+TEST_F(BeepStreamTest, ABeepHandedOverThenWithdrawnIsNeverHeard)
 {
-    beepAt(1000, 10);
+    beep(1000);
+    beep(2000);
+    advanceTo(1900);  // "Fin de la prueba" 100 ms before the second beep, written already
+    stream_.withdraw();
     advance(1000);
-    ASSERT_EQ(onsets().size(), 1u);
-    EXPECT_NEAR(latencyMs(onsets()[0], 990), kPlacementMs, 1.0);
+    expectHeardAtDue({1000});
+}
+
+TEST_F(BeepStreamTest, WithdrawingLetsTheBeepSoundingPlayOut)
+{
+    beep(1000);
+    advanceTo(1100);
+    stream_.withdraw();
+    advance(500);
+    expectHeardAtDue({1000});
+    const auto& out = device_.heard();
+    EXPECT_EQ(out[static_cast<std::size_t>(onsets()[0] + 8819)], 8820) << "no click: the beep plays whole";
+    EXPECT_EQ(remnants(), 0);
 }
 
 TEST_F(BeepStreamTest, NewBeepCutsOffTheOneSounding)
 {
-    beepAt(1000, 0);
-    beepAt(1100, 0);  // 100 ms into a 200 ms beep
+    beep(1000);
+    beep(1100);  // 100 ms into a 200 ms beep
     advance(1000);
     const auto found = onsets();
     ASSERT_EQ(found.size(), 2u);
-    const auto& out = device_.played();
+    const auto& out = device_.heard();
     EXPECT_EQ(out[static_cast<std::size_t>(found[1] - 1)], found[1] - found[0]);  // the first ran until then
     EXPECT_EQ(out[static_cast<std::size_t>(found[1] + 8819)], 8820);               // the second plays whole
-    EXPECT_EQ(out[static_cast<std::size_t>(found[1] + 8820)], 0);
 }
 
-TEST_F(BeepStreamTest, AfterAStallBeepsComeBackOnScheduleAndNoneLate)
+TEST_F(BeepStreamTest, AfterTheFeederIsHeldUpNoStaleSoundAndTheNextBeepsOnTime)
 {
-    beepAt(1000, 0);
-    beepAt(2000, 0);
-    // The user-interface thread hangs for 600 ms: the device runs dry; the beep due in the
-    // middle is only reported when it wakes up, far too late to be played.
-    advance(300);
-    advance(600, true);
-    stream_.addBeep(now() - 400, now());
-    beepAt(4000, 5);
-    beepAt(5000, 0);
-    advance(1000);
-    const auto found = onsets();
-    ASSERT_EQ(found.size(), 4u);
-    EXPECT_GT(stream_.skippedFrames(), 0);
-    // The same latency before and after the stall.
-    expectIntervalsExact(found, {1000, 2000, 3995, 5000});
+    beep(1000);
+    beep(2000, 1000);
+    beep(2500, 1500);
+    beep(3000, 2000);
+    // The whole program stalls for 900 ms: the device plays what it holds, the beep due at 2000
+    // among it, then runs dry; the beep due at 2500 can no longer be heard on time.
+    advanceTo(1800);
+    advance(900, true);
+    beep(4000);
+    advance(1500);
+    expectHeardAtDue({1000, 2000, 3000, 4000});
+    EXPECT_EQ(remnants(), 0);
 }
 
-TEST_F(BeepStreamTest, AfterTheDeviceStallsBeepsComeBackOnSchedule)
+TEST_F(BeepStreamTest, AStallInTheMiddleOfABeepLeavesNoRemnant)
+{
+    beep(1000);
+    beep(2500, 2000);
+    // Held up with the beep written up to some 310 ms ahead: its end was never written.
+    advanceTo(850);
+    advance(1000, true);
+    advance(1500);
+    expectHeardAtDue({1000, 2500});
+    const auto& out = device_.heard();
+    const auto late = std::find_if(out.begin() + framesAt(1200), out.begin() + framesAt(2500),
+                                   [](std::int16_t s) { return s != 0; });
+    EXPECT_EQ(late, out.begin() + framesAt(2500)) << "nothing of the first beep after the stall";
+}
+
+TEST_F(BeepStreamTest, AfterTheDeviceStallsTheBeepsComeBackOnTime)
 {
     device_.stall(1500, 1800);
-    beepAt(1000, 0);
-    beepAt(2500, 0);
-    beepAt(3000, 0);
+    beep(1000);
+    beep(2500);
+    beep(3000);
     advance(1000);
-    expectIntervalsExact(onsets(), {1000, 2500, 3000});
+    expectHeardAtDue({1000, 2500, 3000});
 }
 
-TEST_F(BeepStreamTest, PassingWobbleOfTheReportedPositionChangesNothing)
+TEST_F(BeepStreamTest, PassingWobbleOfTheDevicesAccountChangesNothing)
 {
-    const StreamTiming timing;
-    for (const std::int64_t at : {500, 1200, 1900}) {
-        advance(at - elapsedMs_);
-        device_.shiftReport((at % 2 == 0 ? 1 : -1) * (timing.toleranceMs + 50) * kRate / 1000);
-        advance(timing.persistenceMs - 10);
-        device_.shiftReport(0);
-    }
-    const std::vector<std::int64_t> due = {2500, 3100, 3700};
+    // A millisecond or two either way all the time, and 30 ms for 200 ms now and then.
+    device_.wobbleUs = [](std::int64_t frame) {
+        const std::int64_t ms = frame * 1000 / kRate;
+        const std::int64_t wobble = (ms / 7) % 2 == 0 ? 1800 : -1800;
+        return ms % 1000 >= 500 && ms % 1000 < 700 ? wobble + 30000 : wobble;
+    };
+    const std::vector<std::int64_t> due = {1500, 2100, 2700, 3300, 3900};
     for (const std::int64_t d : due) {
-        beepAt(d, 0);
+        beep(d);
     }
     advance(1000);
-    expectIntervalsExact(onsets(), due);
+    expectHeardAtDue(due);
     EXPECT_EQ(stream_.skippedFrames(), 0);
 }
 
-TEST_F(BeepStreamTest, DeviceLastingAheadIsMetWithSilence)
+// The device's pipeline grows or shrinks for good: the stream follows, once.
+class LastingShift : public BeepStreamTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(LastingShift, IsCorrectedOnceAndTheBeepsAfterAreOnTime)
 {
-    advance(500);
-    device_.shiftReport(300 * kRate / 1000);
-    advance(1000);
-    EXPECT_EQ(stream_.skippedFrames(), -300 * kRate / 1000);
-    advance(2000);
-    EXPECT_EQ(stream_.skippedFrames(), -300 * kRate / 1000) << "one correction, heard, is enough";
+    const std::int64_t shiftFrames = GetParam();
+    advanceTo(500);
+    device_.setPipelineFrames(441 + shiftFrames);
+    advanceTo(500 + StreamTiming{}.persistenceMs + 100);
+    EXPECT_NEAR(static_cast<double>(stream_.skippedFrames()), static_cast<double>(shiftFrames), 1.0);
+    const std::int64_t corrected = stream_.skippedFrames();
+    const std::int64_t first = elapsedMs_ + 600;
+    beep(first);
+    beep(first + 600);
+    advance(3000);
+    EXPECT_EQ(stream_.skippedFrames(), corrected) << "one correction is enough";
+    expectHeardAtDue({first, first + 600});
 }
 
-TEST_F(BeepStreamTest, SlightlyLateReportPlaysAtOnceAndFarTooLateIsDropped)
+// 30 ms later or earlier, past the tolerance; 60 ms later, past the jump.
+INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, LastingShift, ::testing::Values(1323, -1323, 2646));
+
+TEST_F(BeepStreamTest, ASoundHandedOverAfterItsPlaceWasWrittenIsWrittenThereAgain)
 {
-    // With the device full, a beep is placed exactly if reported within this of its due time.
-    const std::int64_t slack = StreamTiming{}.placementMarginMs + StreamTiming{}.reportSlackMs;
-    beepAt(1000, 0);
-    beepAt(2000, slack + 50);  // beyond the slack, within the tolerated lateness
-    beepAt(3000, slack + StreamTiming{}.maxLateMs + 50);
+    static_assert(StreamTiming{}.firmMs == 30 && StreamTiming{}.maxLateMs == 20);
+    beep(1000);
+    advanceTo(1500);
+    stream_.addBeep(at(1540));  // its place written already, but not yet the device's
+    advanceTo(2500);
+    stream_.addBeep(at(2520));  // too close to be placed: at once on the next turn, some 15 ms late
+    advanceTo(3500);
+    stream_.addBeep(at(3480));  // 50 ms too late: dropped
     advance(1000);
     const auto found = onsets();
-    ASSERT_EQ(found.size(), 2u);
-    const double lateMs = static_cast<double>(found[1] - found[0]) * 1000 / kRate - (1000.0 - (slack + 50));
-    EXPECT_GT(lateMs, 0.0);
-    EXPECT_LE(lateMs, StreamTiming{}.maxLateMs);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(found[1]), static_cast<double>(framesAt(1540)), 1.0);
+    EXPECT_GT(found[2], framesAt(2520));
+    EXPECT_LE(found[2], framesAt(2536));
+    EXPECT_EQ(remnants(), 0);
 }
 
-TEST_F(BeepStreamTest, AlertPlaysOnceThroughTheStream)
+TEST_F(BeepStreamTest, AlertPlaysOnceAtItsTime)
 {
-    advance(500);
-    stream_.addAlert(now());
-    advance(500);
-    const auto& out = device_.played();
-    const auto alertFrames = std::count(out.begin(), out.end(), kAlertLevel);
-    EXPECT_EQ(alertFrames, 2205);
+    stream_.addAlert(at(700));
+    advance(1500);
+    const auto& out = device_.heard();
+    EXPECT_EQ(std::count(out.begin(), out.end(), kAlertLevel), 2205);
+    EXPECT_EQ(std::find(out.begin(), out.end(), kAlertLevel) - out.begin(), framesAt(700));
 }
 
-class SlowStartingDeviceTest : public BeepStreamTest {
-protected:
-    SlowStartingDeviceTest() : BeepStreamTest(1000, 1500) { device_.reportBeforeStart(1000); }
-};
-
-TEST_F(SlowStartingDeviceTest, ClockIsTiedOnlyOnceTheDevicePlays)
+TEST_F(BeepStreamTest, ANewDeviceStreamPicksUpTheSoundsToComeOnTime)
 {
-    advance(1000);
-    EXPECT_FALSE(stream_.placing());
-    advance(1000);
-    ASSERT_TRUE(stream_.placing());
-    beepAt(2500, 10);
-    advance(1000);
-    ASSERT_EQ(onsets().size(), 1u);
-    EXPECT_NEAR(latencyMs(onsets()[0], 2490), kPlacementMs, 1.0);
-    EXPECT_EQ(stream_.skippedFrames(), 0);
+    beep(1000);
+    beep(3000);
+    advanceTo(1500);
+    // The old device is gone: a new one with a longer pipeline and an empty queue takes over.
+    device_ = FakeDevice(1323);
+    device_.playUntil(framesAt(elapsedMs_));
+    stream_.restart();
+    advance(2000);
+    const auto found = onsets();
+    ASSERT_EQ(found.size(), 1u) << "the first beep went with the old device";
+    EXPECT_NEAR(static_cast<double>(found[0]), static_cast<double>(framesAt(3000)), 1.0);
 }
 
 class WrappingClockTest : public BeepStreamTest {
@@ -288,31 +336,18 @@ protected:
     WrappingClockTest() : BeepStreamTest(std::numeric_limits<std::uint32_t>::max() - 1500) {}
 };
 
-TEST_F(WrappingClockTest, IntervalsStayExactAcrossTheWrap)
+TEST_F(WrappingClockTest, BeepsStayOnTimeAcrossTheWrap)
 {
     const std::vector<std::int64_t> due = {500, 1200, 1900, 2600, 3300};
     for (const std::int64_t d : due) {
-        beepAt(d + 10, 10);
+        beep(d, 300);
     }
     advance(1000);
-    expectIntervalsExact(onsets(), due);
-}
-
-class BlockyDeviceTest : public BeepStreamTest {
-protected:
-    // Like a PulseAudio null sink: it starts 180 ms late and takes 20 ms at a time.
-    BlockyDeviceTest() : BeepStreamTest(1000, 180, 882) {}
-};
-
-TEST_F(BlockyDeviceTest, IntervalsStayExactWhenTheDeviceTakesBlocks)
-{
-    const std::vector<std::int64_t> due = {700, 1400, 2100, 2800, 3500, 4200, 4900};
-    for (const std::int64_t d : due) {
-        beepAt(d + 12, 12);
+    const auto found = onsets();
+    ASSERT_EQ(found.size(), due.size());
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(found[i] - found[i - 1]), 700 * 44.1, 1.0) << "interval " << i;
     }
-    advance(1000);
-    expectIntervalsExact(onsets(), due);
-    EXPECT_EQ(stream_.skippedFrames(), 0) << "a steady device needs no correction";
 }
 
 }  // namespace

@@ -99,12 +99,37 @@ step "no-warm-up"
 korvel_type_names "$main" "${kNames[@]}"
 step "names"
 
+# Heard - shown for the beeps heard: the av-sync watcher records the sink and watches the
+# distance box on one clock while the test runs. The station beeps must be heard within 40 ms
+# of their change on screen at the (lower) median, and none further than 200 ms: the lag of a
+# sound placed far behind the screen fails both, while one late paint of the window (this
+# virtual machine holds a thread up now and then) fails neither. It starts after the
+# screenshot of the start, which holds the display server up while the start beep is drawn.
+start_av_sync_watch() {
+  local watcher origin
+  watcher="$(dirname "${KORVEL_BINARY:-$SESSION_ROOT/build/bin/korvel}")/korvel_av_sync"
+  read -r -a origin <<<"$(session_origin "$main")"
+  session_spawn "$watcher" --source korvel.monitor --seconds "$1" --minimum-beeps 1 --max-median-ms 40 --max-difference-ms 200 \
+    --region "$((origin[0] + KORVEL_DISTANCE_BOX[0])),$((origin[1] + KORVEL_DISTANCE_BOX[1])),${KORVEL_DISTANCE_BOX[2]},${KORVEL_DISTANCE_BOX[3]}" \
+    >"$SESSION_DIR/av-sync.log" 2>&1
+  av_sync_pid=$SESSION_LAST_PID
+  session_boost "$av_sync_pid"
+}
+check_av_sync() {
+  local status=0
+  wait "$av_sync_pid" || status=$?
+  session_forget "$av_sync_pid"
+  [ "$status" -eq 0 ] || { cat "$SESSION_DIR/av-sync.log" >&2; fail "heard and shown apart (see above)"; }
+  tail -n 1 "$SESSION_DIR/av-sync.log"
+}
+
 onset_count() { session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l; }
 beeps_heard() { [ "$(onset_count)" -ge "$1" ]; }
 
 # Each press falls well inside the 5333 ms before the next beep is due.
 session_click "$main" "${KORVEL_START_BUTTON[@]}"
 step "start"
+start_av_sync_watch 13
 session_poll 30 beeps_heard 2 || fail "the start beep and the first station beep were not both heard"
 step "first-station-beep"
 session_click "$main" "$KORVEL_ROW_BUTTON_X" "$(korvel_row_y 2)"
@@ -180,4 +205,5 @@ for i in 1 2; do
   intervals+=("$interval")
 done
 
+check_av_sync
 echo "end-to-end: PASS (export checked, three beeps, intervals ${intervals[0]} and ${intervals[1]} ms)"

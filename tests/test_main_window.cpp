@@ -493,7 +493,10 @@ TEST_F(MainWindowTest, EditOfTheWorkingTablePacesTheNextInterval)
     working->setCurrentRow(1);
     QCoreApplication::processEvents();
 
-    clocks.now += 1010;
+    // The next tick hands the beep over anew, due at the new interval.
+    clocks.now += 10;
+    window->run().stationTick();
+    clocks.now += 1000;
     window->run().stationTick();
     EXPECT_EQ(window->run().beepCount(), 1) << "the first station beep comes after 1000 ms, not 5333";
 }

@@ -2,7 +2,7 @@
 #include "MillisecondClock.h"
 #include "StreamBeepSink.h"
 
-#include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,22 +32,27 @@ TEST_F(NoSoundOutputTest, CheckReportsNoSound)
     EXPECT_FALSE(sink_.isStreaming());
 }
 
-TEST_F(NoSoundOutputTest, WarningFallsBackToTheSystemAlertOncePerWarning)
+TEST_F(NoSoundOutputTest, WarningFallsBackToTheSystemAlertAtItsTime)
 {
-    for (int warning = 0; warning < 2; ++warning) {
-        for (int tick = 0; tick < 100; ++tick) {
-            sink_.playAlert();
-            clock_.advance(10);
-        }
-        clock_.advance(30000);
-    }
-    EXPECT_EQ(systemAlerts_, 2);
+    sink_.scheduleAlert(clock_.nowMs() + 100);
+    QTest::qWait(50);
+    EXPECT_EQ(systemAlerts_, 0) << "not before its time";
+    QTest::qWait(300);
+    EXPECT_EQ(systemAlerts_, 1);
+}
+
+TEST_F(NoSoundOutputTest, AWithdrawnWarningIsNeverSounded)
+{
+    sink_.scheduleAlert(clock_.nowMs() + 50);
+    sink_.withdrawSounds();
+    QTest::qWait(300);
+    EXPECT_EQ(systemAlerts_, 0);
 }
 
 TEST_F(NoSoundOutputTest, StationBeepsAreSilentlyIgnored)
 {
-    sink_.playStationBeep(clock_.nowMs());
-    QCoreApplication::processEvents();
+    sink_.scheduleBeep(clock_.nowMs() + 100);
+    QTest::qWait(300);
     EXPECT_FALSE(sink_.isStreaming());
     EXPECT_EQ(systemAlerts_, 0);
 }

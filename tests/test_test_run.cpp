@@ -32,15 +32,16 @@ protected:
     }
 
     // Runs whole effort periods (and their recoveries) at 10 ms ticks until `beeps` station
-    // beeps, start beeps included, have sounded.
+    // beeps, start beeps included, have been counted.
     void runUntilBeeps(std::size_t beeps, std::uint32_t step = 10)
     {
-        while (fakes.sink.stationBeeps().size() < beeps) {
+        while (beepsSoFar() < beeps) {
             fakes.runUntil(run, fakes.clocks.now + step, step);
         }
     }
 
-    std::size_t beepsSoFar() const { return fakes.sink.stationBeeps().size(); }
+    std::size_t beepsSoFar() const { return fakes.view.countedBeeps(); }
+    std::vector<SoundEvent> heard() const { return fakes.sink.heardBeeps(); }
 
     FakeRunPorts fakes;
     TestRun run;
@@ -50,7 +51,9 @@ TEST_F(TestRunTest, StartSoundsTheStartBeepAtOnceAndRunsTheFirstPeriod)
 {
     startAt(1000, 1);
     ASSERT_EQ(beepsSoFar(), 1u);
-    EXPECT_EQ(fakes.sink.stationBeeps()[0].dueMs, 1000u);
+    ASSERT_EQ(heard().size(), 1u);
+    EXPECT_EQ(heard()[0].dueMs, 1000u);
+    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, 1000u + 5333u) << "the next beep is handed over at once";
     EXPECT_EQ(run.phase(), RunPhase::EffortPeriod);
     EXPECT_EQ(run.currentPeriod(), 1);
     EXPECT_EQ(run.startPeriod(), 1);
@@ -70,8 +73,10 @@ TEST_F(TestRunTest, FirstStationBeepOnTheFirstTickPastTheInterval)
     EXPECT_EQ(beepsSoFar(), 1u);
     fakes.runUntil(run, 5340, 10);
     ASSERT_EQ(beepsSoFar(), 2u);
-    EXPECT_EQ(fakes.sink.stationBeeps()[1].heardAt, 5340u);
-    EXPECT_EQ(fakes.sink.stationBeeps()[1].dueMs, 5333u);
+    EXPECT_EQ(fakes.view.named("showBeep")[0].atMs, 5340u);
+    ASSERT_EQ(heard().size(), 2u);
+    EXPECT_EQ(heard()[1].dueMs, 5333u);
+    EXPECT_EQ(heard()[1].handedAt, 0u) << "handed over when its interval began";
     EXPECT_EQ(run.beepCount(), 1);
     EXPECT_EQ(run.highlightedCone(), 1);
     EXPECT_EQ(run.distance(), 8.0);
@@ -93,7 +98,7 @@ TEST_F(TestRunTest, TheThirtySixthBeepStartsTheRecoveryAndItsEndStartsTheNextPer
     startAt(0, 1);
     runUntilBeeps(37);  // start beep + 36
     const std::uint32_t lastDue = 36 * 5333;
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, lastDue);
+    EXPECT_EQ(heard().back().dueMs, lastDue);
     EXPECT_EQ(run.phase(), RunPhase::Recovery);
     EXPECT_EQ(run.currentPeriod(), 2);
     EXPECT_EQ(run.completedPeriods(), 1);
@@ -109,25 +114,25 @@ TEST_F(TestRunTest, TheThirtySixthBeepStartsTheRecoveryAndItsEndStartsTheNextPer
     EXPECT_EQ(begun[0].speedText, "4,8") << "the display already shows the coming period's speed";
     EXPECT_EQ(begun[0].phase, RunPhase::Recovery);
 
-    // The alert is requested on every tick of the 28th second of the recovery, and only then.
+    // The alert is handed over as the recovery begins, to sound at the start of its 28th second.
+    EXPECT_EQ(fakes.sink.alertTimes(), std::vector<std::uint32_t>{lastDue + 27000});
+    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, lastDue + 30000) << "and the next start beep";
     for (std::uint32_t t = 10; t <= 30000; t += 10) {
         fakes.clocks.now = lastDue + t;
         run.recoveryTick();
     }
-    const std::vector<std::uint32_t> alerts = fakes.sink.alertTimes();
-    ASSERT_EQ(alerts.size(), 100u);
-    EXPECT_EQ(alerts.front(), lastDue + 27000);
-    EXPECT_EQ(alerts.back(), lastDue + 27990);
+    EXPECT_EQ(fakes.sink.alertTimes().size(), 1u);
     EXPECT_EQ(run.phase(), RunPhase::Recovery) << "a tick at exactly 30000 ms does not end it";
 
     fakes.runUntil(run, lastDue + 30010, 10);
     EXPECT_EQ(run.phase(), RunPhase::EffortPeriod);
     ASSERT_EQ(beepsSoFar(), 38u);
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, lastDue + 30000);
+    EXPECT_EQ(heard().size(), 38u);
+    EXPECT_EQ(heard().back().dueMs, lastDue + 30000);
     EXPECT_EQ(fakes.ticks.current, (TickSet{.station = true, .recovery = false, .chrono = true}));
 
     runUntilBeeps(39);
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, lastDue + 30000 + 4800);
+    EXPECT_EQ(heard().back().dueMs, lastDue + 30000 + 4800);
 }
 
 TEST_F(TestRunTest, RecoveryGaugeShowsWholeSeconds)
@@ -148,7 +153,7 @@ TEST_F(TestRunTest, RecoveryGaugeShowsWholeSeconds)
 }
 
 // Whatever the tick period, beep k of a period is due exactly k intervals after the start beep
-// and is noticed within one tick of being due: tick lateness never adds up.
+// and is counted within one tick of being due: tick lateness never adds up.
 class PaceWithoutDrift : public TestRunTest, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(PaceWithoutDrift, EveryBeepIsDueOnTheExactSchedule)
@@ -156,14 +161,18 @@ TEST_P(PaceWithoutDrift, EveryBeepIsDueOnTheExactSchedule)
     const std::uint32_t step = GetParam();
     startAt(7, 4);  // 4000 ms
     runUntilBeeps(37, step);
-    const std::vector<SoundEvent> beeps = fakes.sink.stationBeeps();
+    const std::vector<SoundEvent> beeps = heard();
+    ASSERT_EQ(beeps.size(), 37u);
+    const auto counted = fakes.view.named("showBeep");
     for (std::uint32_t k = 0; k < beeps.size(); ++k) {
         EXPECT_EQ(beeps[k].dueMs, 7 + k * 4000) << "beep " << k;
-        EXPECT_LE(beeps[k].heardAt - beeps[k].dueMs, step) << "beep " << k;
+        if (k > 0) {
+            EXPECT_LE(counted[k - 1].atMs - beeps[k].dueMs, step) << "beep " << k;
+        }
     }
     // Across the recovery and into the next period, too.
     runUntilBeeps(40, step);
-    const std::vector<SoundEvent> later = fakes.sink.stationBeeps();
+    const std::vector<SoundEvent> later = heard();
     EXPECT_EQ(later[37].dueMs, 7 + 36 * 4000 + 30000);
     EXPECT_EQ(later[38].dueMs, later[37].dueMs + 3692);
     EXPECT_EQ(later[39].dueMs, later[37].dueMs + 2 * 3692);
@@ -171,22 +180,35 @@ TEST_P(PaceWithoutDrift, EveryBeepIsDueOnTheExactSchedule)
 
 INSTANTIATE_TEST_SUITE_P(TickPeriods, PaceWithoutDrift, ::testing::Values(10u, 16u, 33u));
 
-TEST_F(TestRunTest, AStallGivesOneLateBeepAndNoBurst)
+TEST_F(TestRunTest, AStallGivesOneLateBeepAndNoBurstThenSoundScreenAndCountersAgree)
 {
+    fakes.sink.lead = 80;
     startAt(0, 4);  // 4000 ms
     runUntilBeeps(3);
-    const std::uint32_t lastDue = fakes.sink.stationBeeps().back().dueMs;  // 8000
+    const std::uint32_t lastDue = heard().back().dueMs;
     // The machine stalls for 5 s past the next due time: one tick arrives at 17000.
     fakes.clocks.now = lastDue + 4000 + 5000;
     run.stationTick();
     run.stationTick();
-    ASSERT_EQ(beepsSoFar(), 4u);
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, lastDue + 9000) << "re-based at the late tick";
-    fakes.runUntil(run, lastDue + 9000 + 3990, 10);
-    EXPECT_EQ(beepsSoFar(), 4u);
-    fakes.runUntil(run, lastDue + 9000 + 4010, 10);
-    EXPECT_EQ(beepsSoFar(), 5u);
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, lastDue + 13000);
+    EXPECT_EQ(beepsSoFar(), 4u) << "one late beep";
+    EXPECT_EQ(run.distance(), 24.0);
+    // The sound of the beep missed was the sink's to play on time or not at all; the run hands
+    // over nothing for the late tick, and the schedule starts again from it.
+    std::vector<std::uint32_t> handed;
+    for (const SoundEvent& e : fakes.sink.stationBeeps()) {
+        handed.push_back(e.dueMs);
+    }
+    const std::uint32_t rebased = lastDue + 9000;
+    EXPECT_EQ(handed, (std::vector<std::uint32_t>{80, 4080, 8080, 12080, rebased + 4000})) << "no burst";
+
+    runUntilBeeps(7);
+    const auto counted = fakes.view.named("showBeep");
+    const std::vector<SoundEvent> beeps = heard();
+    ASSERT_EQ(beeps.size(), 7u);
+    for (std::size_t k = 4; k < 7; ++k) {
+        EXPECT_EQ(beeps[k].dueMs, rebased + (k - 3) * 4000) << "beep " << k;
+        EXPECT_LE(counted[k - 1].atMs - beeps[k].dueMs, 10u) << "heard and counted together, beep " << k;
+    }
 }
 
 TEST_F(TestRunTest, ALateTickShorterThanAnIntervalKeepsTheSchedule)
@@ -195,11 +217,26 @@ TEST_F(TestRunTest, ALateTickShorterThanAnIntervalKeepsTheSchedule)
     fakes.clocks.now = 4000 + 3000;  // 3 s late, less than one interval
     run.stationTick();
     ASSERT_EQ(beepsSoFar(), 2u);
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, 4000u);
+    EXPECT_EQ(heard().back().dueMs, 4000u);
     run.stationTick();
     EXPECT_EQ(beepsSoFar(), 2u) << "no catch-up beep";
     fakes.runUntil(run, 8010, 10);
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, 8000u);
+    EXPECT_EQ(heard().back().dueMs, 8000u);
+    EXPECT_EQ(beepsSoFar(), 3u);
+}
+
+TEST_F(TestRunTest, ABeepHandedOverTooLateForItsTimeIsPutOffUntilItCanBeHeard)
+{
+    fakes.sink.lead = 80;
+    startAt(0, 4);
+    fakes.runUntil(run, 80, 10);
+    fakes.clocks.now = 80 + 4000 + 3990;  // 10 ms before the next beep is due
+    run.stationTick();
+    ASSERT_EQ(heard().back().dueMs, 4080u);
+    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, fakes.clocks.now + 80) << "one lead from now";
+    fakes.runUntil(run, fakes.clocks.now + 90, 10);
+    EXPECT_EQ(beepsSoFar(), 3u);
+    EXPECT_EQ(heard().back().dueMs, 80u + 4000u + 3990u + 80u);
 }
 
 TEST_F(TestRunTest, TheScheduleSurvivesTheClockWrapping)
@@ -207,7 +244,7 @@ TEST_F(TestRunTest, TheScheduleSurvivesTheClockWrapping)
     const std::uint32_t nearWrap = std::numeric_limits<std::uint32_t>::max() - 6000;
     startAt(nearWrap, 1);
     runUntilBeeps(3);
-    const std::vector<SoundEvent> beeps = fakes.sink.stationBeeps();
+    const std::vector<SoundEvent> beeps = heard();
     EXPECT_EQ(beeps[1].dueMs, nearWrap + 5333u);
     EXPECT_EQ(beeps[2].dueMs, static_cast<std::uint32_t>(nearWrap + 2u * 5333u));
     EXPECT_LT(beeps[2].dueMs, 10000u) << "past the wrap";
@@ -244,7 +281,7 @@ TEST_F(TestRunTest, WarmUpRunsAtTheStartPeriodThenTheLongRecoveryThenTheSamePeri
     EXPECT_EQ(run.currentPeriod(), 4);
     EXPECT_EQ(run.distance(), 0.0);
     EXPECT_EQ(fakes.subjects.calls.back(), "activateNamedRows");
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, recoveryStart + 180000);
+    EXPECT_EQ(heard().back().dueMs, recoveryStart + 180000);
 
     fakes.runUntil(run, recoveryStart + 180000 + 61000, 10);
     EXPECT_EQ(run.timeText(), "01:01") << "test time counts from the start beep of the first period";
@@ -378,7 +415,7 @@ TEST_F(TestRunTest, RepeatPeriodNeverRecoversAndIgnoresTheWarmUpOption)
     EXPECT_EQ(run.currentPeriod(), 10);
     EXPECT_EQ(run.completedPeriods(), 0);
     EXPECT_EQ(run.highlightedCone(), 4) << "40 mod 12, always forwards";
-    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, 40u * 2667u);
+    EXPECT_EQ(heard().back().dueMs, 40u * 2667u);
     EXPECT_TRUE(fakes.sink.alertTimes().empty());
     EXPECT_TRUE(fakes.configuration.warmUp) << "the option itself is kept for the next test";
 }
@@ -400,6 +437,9 @@ TEST_F(TestRunTest, StopDuringARecoveryRecordsTheComingPeriodsSpeed)
     EXPECT_EQ(r.distance, 576);
     EXPECT_EQ(fakes.view.calls.back().name, "showStopped");
 
+    EXPECT_EQ(fakes.sink.alertTimes().size(), 1u) << "the warning still to come";
+    EXPECT_EQ(fakes.sink.stationBeeps().size(), heard().size()) << "no sound left to come";
+
     // Ticks still queued after the stop change nothing.
     const std::size_t beeps = beepsSoFar();
     fakes.clocks.now += 60000;
@@ -420,6 +460,7 @@ TEST_F(TestRunTest, APeriodBeyondTheTableStaysSilentUntilStop)
     const std::size_t beeps = beepsSoFar();
     fakes.runUntil(run, fakes.clocks.now + 120000, 10);
     EXPECT_EQ(beepsSoFar(), beeps);
+    EXPECT_EQ(fakes.sink.stationBeeps().size(), heard().size()) << "no beep handed over";
     EXPECT_EQ(run.phase(), RunPhase::EffortPeriod);
     run.stop();
     EXPECT_EQ(run.phase(), RunPhase::Stopped);
@@ -434,9 +475,31 @@ TEST_F(TestRunTest, WorkingTableEditsTakeEffectFromTheNextTick)
     run.workingTable().setLines({"not a number"});
     fakes.runUntil(run, 20000, 10);
     EXPECT_EQ(beepsSoFar(), 2u) << "an entry that is not a whole positive number is empty";
+    EXPECT_EQ(fakes.sink.stationBeeps().size(), heard().size()) << "the beep handed over is withdrawn";
     run.workingTable().setLines({"1000"});
-    fakes.runUntil(run, 20010, 10);
+    // Long past its time, the beep is put off to the next tick: heard then, counted on the one after.
+    fakes.runUntil(run, 20020, 10);
     EXPECT_EQ(beepsSoFar(), 3u);
+    EXPECT_EQ(heard().back().dueMs, 20010u);
+}
+
+TEST_F(TestRunTest, AnEditOfTheWorkingTableBringsTheNextBeepAtTheNewInterval)
+{
+    fakes.sink.lead = 80;
+    startAt(0, 1);  // 5333 ms
+    fakes.runUntil(run, 1000, 10);
+    ASSERT_EQ(fakes.sink.stationBeeps().back().dueMs, 80u + 5333u);
+    run.workingTable().setLines({"3000"});
+    fakes.runUntil(run, 1010, 10);
+    std::vector<std::uint32_t> handed;
+    for (const SoundEvent& e : fakes.sink.stationBeeps()) {
+        handed.push_back(e.dueMs);
+    }
+    EXPECT_EQ(handed, (std::vector<std::uint32_t>{80, 3080})) << "the old beep withdrawn, never heard";
+    fakes.runUntil(run, 3090, 10);
+    EXPECT_EQ(beepsSoFar(), 2u);
+    EXPECT_EQ(fakes.view.named("showBeep").back().atMs, 3090u);
+    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, 6080u);
 }
 
 TEST_F(TestRunTest, ChronometerKeepsCountingMinutesPastTheHour)
@@ -514,6 +577,74 @@ TEST_F(TestRunTest, ReadingRightAfterStart)
     const RunReading r = run.reading();
     EXPECT_EQ(r, (RunReading{"00:00", 1, 1, 0, "4,2"}));
 }
+
+TEST_F(TestRunTest, TheRunBeginsWhenItsStartBeepIsHeard)
+{
+    fakes.sink.lead = 80;
+    startAt(1000, 1);
+    EXPECT_TRUE(run.startPending());
+    EXPECT_EQ(run.phase(), RunPhase::Idle);
+    ASSERT_EQ(fakes.sink.stationBeeps().size(), 1u);
+    EXPECT_EQ(fakes.sink.stationBeeps()[0].dueMs, 1080u);
+    fakes.runUntil(run, 1070, 10);
+    EXPECT_TRUE(fakes.view.named("showRunStarted").empty());
+    fakes.runUntil(run, 1080, 10);
+    ASSERT_EQ(fakes.view.named("showRunStarted").size(), 1u);
+    EXPECT_EQ(fakes.view.named("showRunStarted")[0].atMs, 1080u);
+    EXPECT_EQ(run.phase(), RunPhase::EffortPeriod);
+    EXPECT_EQ(run.intervalStartMs(), 1080u);
+    EXPECT_EQ(fakes.sink.stationBeeps().back().dueMs, 1080u + 5333u);
+    fakes.runUntil(run, 1000 + 65000, 10);
+    EXPECT_EQ(run.timeText(), "01:04") << "the test time counts from the start beep, not from the press";
+}
+
+TEST_F(TestRunTest, StopBeforeTheStartBeepIsHeardLeavesTheRunIdleAndSilent)
+{
+    fakes.sink.lead = 80;
+    startAt(1000, 1);
+    fakes.runUntil(run, 1040, 10);
+    run.stop();
+    EXPECT_TRUE(fakes.sink.stationBeeps().empty());
+    EXPECT_FALSE(run.startPending());
+    EXPECT_EQ(fakes.ticks.current, TickSet{});
+    fakes.runUntil(run, 3000, 10);
+    EXPECT_EQ(run.phase(), RunPhase::Idle);
+    EXPECT_TRUE(fakes.view.named("showRunStarted").empty());
+    EXPECT_TRUE(fakes.subjects.readings.empty());
+}
+
+TEST_F(TestRunTest, FinDeLaPruebaJustBeforeABeepIsDueWithdrawsIt)
+{
+    fakes.sink.lead = 80;
+    startAt(0, 30, TestMode::RepeatPeriod);  // 1263 ms
+    runUntilBeeps(3);
+    const std::uint32_t next = fakes.sink.stationBeeps().back().dueMs;
+    ASSERT_GT(next, heard().back().dueMs);
+    fakes.runUntil(run, next - 100, 10);
+    run.stop();
+    fakes.runUntil(run, next + 1000, 10);
+    EXPECT_EQ(fakes.sink.stationBeeps().size(), 3u) << "the beep due 100 ms later is never heard";
+    EXPECT_EQ(fakes.sink.withdrawals, 1);
+    EXPECT_EQ(beepsSoFar(), 3u);
+}
+
+// A row press is recorded against what the operator has heard: the station of the latest beep heard.
+class RowPressAroundABeep : public TestRunTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(RowPressAroundABeep, RecordsTheStationOfTheLatestBeepHeard)
+{
+    const std::int32_t offsetMs = GetParam();
+    fakes.sink.lead = 80;
+    startAt(0, 30, TestMode::RepeatPeriod);  // 1263 ms, 8 m a station
+    runUntilBeeps(4);
+    const std::uint32_t due = fakes.sink.stationBeeps().back().dueMs;
+    fakes.runUntil(run, due + static_cast<std::uint32_t>(offsetMs), 10);
+    const int heardStations = static_cast<int>(heard().size()) - 1;
+    EXPECT_EQ(heardStations, offsetMs < 0 ? 3 : 4);
+    EXPECT_EQ(run.reading().distance, 8 * heardStations);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfter, RowPressAroundABeep, ::testing::Values(-50, 50));
 
 }  // namespace
 }  // namespace korvel

@@ -32,16 +32,24 @@ public:
 
 struct SoundEvent {
     enum Kind { Station, Alert } kind;
-    std::uint32_t dueMs;   // the due time given with a station beep
-    std::uint32_t heardAt; // the clock when the request was made
+    std::uint32_t dueMs;     // when it is to be heard
+    std::uint32_t handedAt;  // the clock when it was handed over
 };
 
+// Keeps the sounds handed over; a withdrawal drops those not yet begun, as a sink must.
 class RecordingSink : public BeepSink {
 public:
     explicit RecordingSink(FakeClocks& clocks) : clocks_(clocks) {}
-    void playStationBeep(std::uint32_t dueMs) override { events.push_back({SoundEvent::Station, dueMs, clocks_.now}); }
-    void playAlert() override { events.push_back({SoundEvent::Alert, 0, clocks_.now}); }
+    std::uint32_t leadMs() const override { return lead; }
+    void scheduleBeep(std::uint32_t dueMs) override { events.push_back({SoundEvent::Station, dueMs, clocks_.now}); }
+    void scheduleAlert(std::uint32_t dueMs) override { events.push_back({SoundEvent::Alert, dueMs, clocks_.now}); }
+    void withdrawSounds() override
+    {
+        ++withdrawals;
+        std::erase_if(events, [&](const SoundEvent& e) { return !begun(e); });
+    }
 
+    // Station beeps handed over and not withdrawn, heard or still to come.
     std::vector<SoundEvent> stationBeeps() const
     {
         std::vector<SoundEvent> beeps;
@@ -52,28 +60,42 @@ public:
         }
         return beeps;
     }
+    // Station beeps heard by now.
+    std::vector<SoundEvent> heardBeeps() const
+    {
+        std::vector<SoundEvent> beeps = stationBeeps();
+        std::erase_if(beeps, [&](const SoundEvent& e) { return !begun(e); });
+        return beeps;
+    }
     std::vector<std::uint32_t> alertTimes() const
     {
         std::vector<std::uint32_t> times;
         for (const SoundEvent& e : events) {
             if (e.kind == SoundEvent::Alert) {
-                times.push_back(e.heardAt);
+                times.push_back(e.dueMs);
             }
         }
         return times;
     }
 
+    std::uint32_t lead = 0;
+    int withdrawals = 0;
     std::vector<SoundEvent> events;
 
 private:
+    bool begun(const SoundEvent& e) const { return static_cast<std::int32_t>(clocks_.now - e.dueMs) >= 0; }
+
     FakeClocks& clocks_;
 };
 
-// Records every display call with the run state it saw.
+// Records every display call with the run state it saw and the time it came.
 class RecordingView : public RunView {
 public:
+    explicit RecordingView(FakeClocks& clocks) : clocks_(clocks) {}
+
     struct Call {
         std::string name;
+        std::uint32_t atMs;
         RunPhase phase;
         int beepCount;
         int highlightedCone;
@@ -108,14 +130,22 @@ public:
         return found;
     }
 
+    // Beeps the run has counted: its start, every station beep and every period's start.
+    std::size_t countedBeeps() const
+    {
+        return named("showRunStarted").size() + named("showBeep").size() + named("showEffortBegun").size();
+    }
+
     std::vector<Call> calls;
 
 private:
     void record(const char* name, const TestRun& run)
     {
-        calls.push_back({name, run.phase(), run.beepCount(), run.highlightedCone(), run.completedPeriods(),
+        calls.push_back({name, clocks_.now, run.phase(), run.beepCount(), run.highlightedCone(), run.completedPeriods(),
                          run.currentPeriod(), run.distance(), run.timeText(), run.speedText(), run.elapsedMs()});
     }
+
+    FakeClocks& clocks_;
 };
 
 class RecordingTicks : public RunTicks {
@@ -156,7 +186,7 @@ class FakeRunPorts {
 public:
     FakeClocks clocks;
     RecordingSink sink{clocks};
-    RecordingView view;
+    RecordingView view{clocks};
     RecordingTicks ticks;
     FakeConfiguration configuration;
     RecordingSubjects subjects;

@@ -78,7 +78,7 @@ public:
     EditionProfile profile;
     FakeClocks clocks;
     RecordingSink sound{clocks};
-    RecordingView view;
+    RecordingView view{clocks};
     RecordingTicks timers;
     FakeConfiguration panel;
     SubjectsTable table;

@@ -12,6 +12,7 @@
 // the run watches them grow to place their first frame on its clock.
 #include "BeepOnsets.h"
 #include "BeepSink.h"
+#include "MillisecondClock.h"
 #include "EditionProfile.h"
 #include "ElapsedMillisecondClock.h"
 #include "ExpectedSchedule.h"
@@ -37,6 +38,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -86,46 +88,79 @@ public:
     bool warmUpOption() const override { return false; }
 };
 
-// The naive way: a sound effect started when the tick notices the beep.
+// The naive way: a sound effect started by a timer at the beep's due time.
 class SoundEffectSink : public BeepSink {
 public:
-    explicit SoundEffectSink(const QAudioDevice& device)
+    explicit SoundEffectSink(const QAudioDevice& device, MillisecondClock& clock) : clock_(clock)
     {
         effect_.setAudioDevice(device);
         effect_.setSource(QUrl(QStringLiteral("qrc:/sounds/sonido.wav")));
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, &effect_, &QSoundEffect::play);
     }
     bool ready() const { return effect_.status() == QSoundEffect::Ready; }
-    void playStationBeep(std::uint32_t) override { effect_.play(); }
-    void playAlert() override {}
+    std::uint32_t leadMs() const override { return 0; }
+    void scheduleBeep(std::uint32_t dueMs) override
+    {
+        timer_.start(std::max(0, static_cast<std::int32_t>(dueMs - clock_.nowMs())));
+    }
+    void scheduleAlert(std::uint32_t) override {}
+    void withdrawSounds() override { timer_.stop(); }
 
 private:
+    MillisecondClock& clock_;
     QSoundEffect effect_;
+    QTimer timer_;
 };
 
-// Hands every sound to both sinks and writes down each beep's due time.
+// Hands every sound to both sinks and writes down the due time of each beep not withdrawn
+// before its time.
 class RecordingTee : public BeepSink {
 public:
-    RecordingTee(BeepSink& first, BeepSink* second) : first_(first), second_(second) {}
-    void playStationBeep(std::uint32_t dueMs) override
+    RecordingTee(BeepSink& first, BeepSink* second, MillisecondClock& clock)
+        : first_(first), second_(second), clock_(clock)
+    {
+    }
+    std::uint32_t leadMs() const override { return first_.leadMs(); }
+    void scheduleBeep(std::uint32_t dueMs) override
     {
         dueMs_.push_back(dueMs);
-        first_.playStationBeep(dueMs);
+        first_.scheduleBeep(dueMs);
         if (second_ != nullptr) {
-            second_->playStationBeep(dueMs);
+            second_->scheduleBeep(dueMs);
         }
     }
-    void playAlert() override
+    void scheduleAlert(std::uint32_t dueMs) override
     {
-        first_.playAlert();
+        first_.scheduleAlert(dueMs);
         if (second_ != nullptr) {
-            second_->playAlert();
+            second_->scheduleAlert(dueMs);
         }
+    }
+    void withdrawSounds() override
+    {
+        const std::uint32_t now = clock_.nowMs();
+        std::erase_if(dueMs_, [&](std::uint32_t due) { return static_cast<std::int32_t>(due - now) > 0; });
+        first_.withdrawSounds();
+        if (second_ != nullptr) {
+            second_->withdrawSounds();
+        }
+    }
+    // Beeps due by now.
+    std::size_t heard() const
+    {
+        const std::uint32_t now = clock_.nowMs();
+        return static_cast<std::size_t>(std::count_if(dueMs_.begin(), dueMs_.end(), [&](std::uint32_t due) {
+            return static_cast<std::int32_t>(now - due) >= 0;
+        }));
     }
     const std::vector<std::uint32_t>& dueMs() const { return dueMs_; }
 
 private:
     BeepSink& first_;
     BeepSink* second_;
+    MillisecondClock& clock_;
     std::vector<std::uint32_t> dueMs_;
 };
 
@@ -201,7 +236,7 @@ int runTest(const QCommandLineParser& args)
             std::fprintf(stderr, "no output named %s\n", qPrintable(args.value("naive-output")));
             return 2;
         }
-        naive = std::make_unique<SoundEffectSink>(device);
+        naive = std::make_unique<SoundEffectSink>(device, clock);
     }
     if (!waitFor([&] { return stream.isStreaming() && (!naive || naive->ready()); }, 5000)) {
         std::fprintf(stderr, "the sound outputs did not start\n");
@@ -239,7 +274,7 @@ int runTest(const QCommandLineParser& args)
     });
     watch.start();
 
-    RecordingTee tee(stream, naive.get());
+    RecordingTee tee(stream, naive.get(), clock);
     QtWallClock wallClock;
     SilentView view;
     TestRun* runPointer = nullptr;
@@ -254,7 +289,7 @@ int runTest(const QCommandLineParser& args)
     const auto beeps = static_cast<std::size_t>(args.value("beeps").toInt());
     const std::uint32_t startMs = clock.nowMs();
     run.start();
-    waitFor([&] { return tee.dueMs().size() >= beeps; }, 60 * 60 * 1000);
+    waitFor([&] { return tee.heard() >= beeps; }, 60 * 60 * 1000);
     run.stop();
     waitFor([] { return false; }, 1500);  // the last beep plays out
 
@@ -270,8 +305,8 @@ int runTest(const QCommandLineParser& args)
             out << name << ' ' << QString::number(*recording.originMs(), 'f', 3) << '\n';
         }
     }
-    std::printf("played %zu beeps; stream placement %d ms after the due time\n", tee.dueMs().size(),
-                stream.placementMs());
+    std::printf("played %zu beeps; the server's latency from writing to hearing: %.1f ms\n", tee.dueMs().size(),
+                stream.latencyMs());
     return 0;
 }
 

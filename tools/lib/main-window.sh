@@ -19,6 +19,8 @@ readonly KORVEL_EFFORT_TEST_OPTION=(110 161)
 readonly KORVEL_REPEAT_PERIOD_OPTION=(110 192)
 readonly KORVEL_WARM_UP_BOX=(250 113)
 readonly KORVEL_PERIOD_FIELD=(268 196)
+# The distance box of the live display, inside its border (x y width height): it changes once a beep.
+readonly KORVEL_DISTANCE_BOX=(263 139 94 28)
 # The subjects panel at 26,232, 437 x 336: the export button at the right end of its title row,
 # and the grid frame centred below that row (12 data rows of 19 pixels and a grid line, under a
 # 31-pixel header), with the row buttons left of it.

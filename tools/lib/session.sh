@@ -100,6 +100,7 @@ session_start_display() {
   local number_file="$SESSION_DIR/display"
   session_spawn Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log"
   SESSION_XVFB_PID=$SESSION_LAST_PID
+  session_boost "$SESSION_XVFB_PID"  # it draws the program's window: a busy machine must not hold it up
   session_poll 20 test -s "$number_file" || { cat "$SESSION_DIR/xvfb.log" >&2; session_fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n 1 "$number_file")"
   session_poll 20 xdotool getmouselocation >/dev/null 2>&1 || session_fail "display $DISPLAY does not answer"
@@ -133,7 +134,8 @@ KEYMAP
 
 # A PulseAudio daemon of our own with one null sink per name given, the first the default.
 # Its runtime, cookie and socket live under SESSION_DIR, so it collides with no other
-# PulseAudio on the machine, and it works as root too.
+# PulseAudio on the machine, and it works as root too. As root it gets real-time scheduling,
+# as a desktop's sound server does through rtkit: a busy machine must not starve it.
 session_start_sound() {
   session_require pulseaudio pactl parec
   local run="$SESSION_DIR/run"
@@ -149,6 +151,7 @@ session_start_sound() {
   session_poll 10 pactl info >/dev/null 2>&1 || { cat "$SESSION_DIR/pulseaudio.log" >&2; session_fail "PulseAudio does not answer"; }
   SESSION_PULSE_PID="$(cat "$PULSE_RUNTIME_PATH/pid")"
   session_boost "$SESSION_PULSE_PID"
+  chrt -f -a -p 20 "$SESSION_PULSE_PID" 2>/dev/null || true
   pactl set-default-sink "$1"
 }
 

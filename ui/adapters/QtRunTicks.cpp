@@ -1,5 +1,8 @@
 #include "QtRunTicks.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace korvel {
 namespace {
 
@@ -7,7 +10,11 @@ void setUp(QTimer& timer, int intervalMs, std::function<void()> tick)
 {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(intervalMs);
-    QObject::connect(&timer, &QTimer::timeout, &timer, std::move(tick));
+    QObject::connect(&timer, &QTimer::timeout, &timer, [tick = std::move(tick)] {
+        tick();
+        // What the tick changed is drawn now, not after the events queued before it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    });
 }
 
 // A timer already running keeps its rhythm.

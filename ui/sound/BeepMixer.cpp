@@ -20,10 +20,20 @@ void BeepMixer::addAlert(std::int64_t start)
     alertStart_ = start;
 }
 
-void BeepMixer::clear()
+void BeepMixer::dropFrom(std::int64_t frame)
 {
-    beepStarts_.clear();
-    alertStart_.reset();
+    beepStarts_.erase(std::lower_bound(beepStarts_.begin(), beepStarts_.end(), frame), beepStarts_.end());
+    if (alertStart_ && *alertStart_ >= frame) {
+        alertStart_.reset();
+    }
+}
+
+void BeepMixer::dropBefore(std::int64_t frame)
+{
+    beepStarts_.erase(beepStarts_.begin(), std::lower_bound(beepStarts_.begin(), beepStarts_.end(), frame));
+    if (alertStart_ && *alertStart_ < frame) {
+        alertStart_.reset();
+    }
 }
 
 void BeepMixer::render(std::int64_t from, std::span<std::int16_t> out)
@@ -49,10 +59,17 @@ void BeepMixer::mixBeeps(std::int64_t from, std::span<std::int16_t> out)
             out[static_cast<std::size_t>(frame - from)] = beep_[static_cast<std::size_t>(frame - start)];
         }
     }
-    // A beep is finished once the block has passed its end or the next beep has begun.
+}
+
+void BeepMixer::forgetEndedBy(std::int64_t frame)
+{
+    // A beep is over once its end or the next beep's start is reached.
     while (!beepStarts_.empty()
-           && (beepStarts_.front() + beepFrames() <= to || (beepStarts_.size() > 1 && beepStarts_[1] <= to))) {
+           && (beepStarts_.front() + beepFrames() <= frame || (beepStarts_.size() > 1 && beepStarts_[1] <= frame))) {
         beepStarts_.pop_front();
+    }
+    if (alertStart_ && *alertStart_ + static_cast<std::int64_t>(alert_.size()) <= frame) {
+        alertStart_.reset();
     }
 }
 
@@ -69,9 +86,6 @@ void BeepMixer::mixAlert(std::int64_t from, std::span<std::int16_t> out)
         const int sum = sample + alert_[static_cast<std::size_t>(frame - start)];
         sample = static_cast<std::int16_t>(
             std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
-    }
-    if (end <= to) {
-        alertStart_.reset();
     }
 }
 

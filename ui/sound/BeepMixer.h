@@ -8,9 +8,9 @@
 
 namespace korvel {
 
-// Renders the station beeps and the alert into a stream of 16-bit samples.
-// Positions are frame numbers of the stream; the caller renders consecutive blocks and may jump
-// over frames it can no longer play.
+// Renders the station beeps and the alert into a stream of 16-bit samples. Positions are
+// frame numbers of the stream; the caller renders blocks in any order, and may render frames
+// again, until it forgets the sounds that have ended.
 class BeepMixer {
 public:
     BeepMixer(std::vector<std::int16_t> beep, std::vector<std::int16_t> alert);
@@ -19,12 +19,16 @@ public:
     void addBeep(std::int64_t start);
     // The alert starting at frame `start`, over whatever else sounds.
     void addAlert(std::int64_t start);
-    // Forget every sound, for a new stream.
-    void clear();
+    // Forget every sound that starts at or after `frame`: a withdrawal of what is not yet written.
+    void dropFrom(std::int64_t frame);
+    // Forget every sound that starts before `frame`: the stream jumped there, and what began
+    // before would only sound as a stale remnant.
+    void dropBefore(std::int64_t frame);
 
-    // Fills `out` with frames [from, from + out.size()); sounds wholly before `from` are
-    // dropped, so rendering must move forward.
+    // Fills `out` with frames [from, from + out.size()).
     void render(std::int64_t from, std::span<std::int16_t> out);
+    // Forget every sound over by `frame`: it will not be rendered again.
+    void forgetEndedBy(std::int64_t frame);
 
     std::int64_t beepFrames() const { return static_cast<std::int64_t>(beep_.size()); }
 

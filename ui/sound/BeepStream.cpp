@@ -16,126 +16,128 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 BeepStream::BeepStream(BeepMixer mixer, StreamTiming timing)
     : mixer_(std::move(mixer)),
       timing_(timing),
-      startWatch_(timing.sampleRate, timing.startWindowMs),
-      lagWatch_(framesFor(timing.toleranceMs), timing.persistenceMs)
+      lagWatch_(frameAtUs(timing.toleranceMs * 1000LL), timing.persistenceMs, frameAtUs(timing.jumpMs * 1000LL))
 {
 }
 
-void BeepStream::start(std::int64_t queueFrames)
+std::int64_t BeepStream::frameAtUs(std::int64_t us) const
 {
-    queueFrames_ = queueFrames;
+    // Computed from the absolute time, never accumulated, so rounding cannot add up.
+    return floorDiv(us * timing_.sampleRate, 1'000'000);
+}
+
+void BeepStream::restart()
+{
     anchored_ = false;
-    head_ = 0;
-    written_ = 0;
-    skipped_ = 0;
     silenceOwed_ = 0;
-    correctionHeardAt_ = 0;
-    startWatch_.reset();
     lagWatch_.reset();
-    mixer_.clear();
 }
 
-std::int64_t BeepStream::framesFor(std::int64_t ms) const
+void BeepStream::addBeep(std::uint32_t dueMs)
 {
-    return floorDiv(ms * timing_.sampleRate, 1000);
+    incoming_.push_back({false, dueMs});
 }
 
-std::int64_t BeepStream::frameAt(std::int64_t ms) const
+void BeepStream::addAlert(std::uint32_t dueMs)
 {
-    // Computed from the absolute time, never accumulated, so rounding cannot add up: two
-    // times d apart are always d * rate / 1000 frames apart, to the frame.
-    return framesFor(ms) - originFrames_;
+    incoming_.push_back({true, dueMs});
 }
 
-std::int64_t BeepStream::placementFrames() const
+void BeepStream::withdraw()
 {
-    // The device holds up to a whole buffer beyond what it plays; a beep is reported up to
-    // the slack after its due time.
-    return queueFrames_ + framesFor(timing_.placementMarginMs) + framesFor(timing_.reportSlackMs);
+    incoming_.clear();
+    withdrawing_ = true;
 }
 
-std::span<const std::int16_t> BeepStream::feed(std::uint32_t nowMs, std::int64_t freeFrames,
-                                               std::int64_t playedFrames)
+BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames)
 {
     const std::int64_t now = clock_.observe(nowMs);
-    if (!anchored_ && startWatch_.steady(now, playedFrames)) {
-        // The device plays: the frame it plays now is the clock's now. Opening a device can
-        // take a second or more; tying the clock earlier would start with a stale latency.
-        originFrames_ = framesFor(now) - playedFrames;
+    const std::int64_t expected = frameAtUs(now * 1000 + latencyUs);
+    if (!anchored_) {
+        // A new device: the timeline goes on from where it will be heard; what began before
+        // belonged to the old device.
         anchored_ = true;
+        head_ = expected;
+        mixer_.dropBefore(head_);
+    } else {
+        correct(now, expected);
     }
-    if (anchored_) {
-        correct(now, playedFrames);
+    const std::int64_t firm = frameAtUs(now * 1000 + timing_.firmMs * 1000LL);
+    if (withdrawing_) {
+        withdrawing_ = false;
+        mixer_.dropFrom(firm);
+        rewriteFrom(firm);
     }
-    const std::int64_t count = std::max<std::int64_t>(freeFrames, 0);
+    for (const Incoming& sound : incoming_) {
+        place(sound, firm);
+    }
+    incoming_.clear();
+    mixer_.forgetEndedBy(std::min(firm, head_));
+
+    std::int64_t replaced = 0;
+    if (rewriteFrom_) {
+        replaced = head_ - *rewriteFrom_;
+        head_ = *rewriteFrom_;
+        rewriteFrom_.reset();
+    }
+
+    const std::int64_t count = std::max<std::int64_t>(frames, 0);
     const std::int64_t silence = std::min(silenceOwed_, count);
     block_.assign(static_cast<std::size_t>(silence), 0);
     block_.resize(static_cast<std::size_t>(count));
     mixer_.render(head_, std::span(block_).subspan(static_cast<std::size_t>(silence)));
     silenceOwed_ -= silence;
-    skipped_ -= silence;
     head_ += count - silence;
-    written_ += count;
-    return block_;
+    return Block{block_, replaced};
 }
 
-void BeepStream::correct(std::int64_t nowMs, std::int64_t playedFrames)
+void BeepStream::correct(std::int64_t nowMs, std::int64_t expected)
 {
-    // A correction is only heard once the device has played up to it; judging earlier would
-    // count the same lag twice.
-    if (playedFrames < correctionHeardAt_) {
-        return;
+    // Silence still owed is written before the timeline goes on, so the timeline lands that
+    // much later: counting it keeps a wait from being judged twice.
+    const std::optional<std::int64_t> lag = lagWatch_.lasting(nowMs, expected + silenceOwed_ - head_);
+    if (lag) {
+        jump(*lag);
     }
-    const std::optional<std::int64_t> lag = lagWatch_.lasting(nowMs, frameAt(nowMs) - (playedFrames + skipped_));
-    if (!lag) {
-        return;
-    }
-    if (*lag > 0) {
-        // Behind: what lies between could only be played late.
-        head_ += *lag;
-        skipped_ += *lag;
-        correctionHeardAt_ = written_;
+}
+
+void BeepStream::jump(std::int64_t frames)
+{
+    if (frames > 0) {
+        // Behind: what lies between could only be heard late.
+        head_ += frames;
+        skipped_ += frames;
+        mixer_.dropBefore(head_);
     } else {
-        // Ahead (a device that runs fast): wait in silence.
-        silenceOwed_ = -*lag;
-        correctionHeardAt_ = written_ + silenceOwed_;
+        // Ahead (the device's account grew): wait in silence.
+        silenceOwed_ -= frames;
+        skipped_ += frames;
     }
 }
 
-void BeepStream::addBeep(std::uint32_t dueMs, std::uint32_t nowMs)
+void BeepStream::place(const Incoming& sound, std::int64_t firm)
 {
-    if (!anchored_) {
-        return;
+    std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
+    if (start < firm) {
+        if (firm - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
+            return;
+        }
+        start = firm;
     }
-    const std::int64_t now = clock_.observe(nowMs);
-    const std::int64_t due = clock_.place(dueMs);
-    if (now - due > timing_.placementMarginMs + timing_.reportSlackMs + timing_.maxLateMs) {
-        return;  // reported after a stall, too late to be of use whatever the device's state
-    }
-    if (const std::optional<std::int64_t> start = playableFrom(frameAt(due) + placementFrames())) {
-        mixer_.addBeep(*start);
+    rewriteFrom(start);
+    if (sound.alert) {
+        mixer_.addAlert(start);
+    } else {
+        mixer_.addBeep(start);
     }
 }
 
-void BeepStream::addAlert(std::uint32_t nowMs)
+void BeepStream::rewriteFrom(std::int64_t frame)
 {
-    if (!anchored_) {
-        return;
+    // Silence still owed comes before the timeline goes on: nothing written is to be replaced.
+    if (frame < head_ && silenceOwed_ == 0) {
+        rewriteFrom_ = std::min(rewriteFrom_.value_or(head_), frame);
     }
-    if (const std::optional<std::int64_t> start = playableFrom(frameAt(clock_.observe(nowMs)) + placementFrames())) {
-        mixer_.addAlert(*start);
-    }
-}
-
-std::optional<std::int64_t> BeepStream::playableFrom(std::int64_t start) const
-{
-    if (start >= head_) {
-        return start;
-    }
-    if (head_ - start > framesFor(timing_.maxLateMs)) {
-        return std::nullopt;
-    }
-    return head_;
 }
 
 }  // namespace korvel

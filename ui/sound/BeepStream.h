@@ -2,7 +2,6 @@
 
 #include "BeepMixer.h"
 #include "ClockUnwrapper.h"
-#include "DeviceStartWatch.h"
 #include "LagWatch.h"
 #include "StreamTiming.h"
 
@@ -13,56 +12,70 @@
 
 namespace korvel {
 
-// One continuous output stream that places every sound at its time on the run's clock.
-// Each sound is played at its time plus one constant latency, counting time in frames of a
-// timeline tied to the clock. The device takes what it has room for. When its playing position
-// falls behind the clock (it ran dry after a stall, or stalled itself), the stream jumps over the
-// frames that could only be played late; when it gets ahead, the stream waits in silence. Either
-// way the latency comes back to what it was, and stays there while the device plays steadily.
+// One continuous output stream that places every sound so that it is heard at its due time on
+// the run's millisecond clock. Its timeline counts frames of that clock: a sound due at t
+// starts on the frame of t. Each writing turn is told how long from now the device will
+// take to play the first frame written now; the stream writes the timeline from where that
+// lands. Between turns the timeline runs on unbroken, so that two sounds d apart are always
+// d * rate / 1000 frames apart; only when the device's account strays from it for good (it
+// ran dry, or stalled) does the stream jump ahead or wait in silence, and what was jumped
+// over, or had begun before the jump, is never written.
+//
+// The device holds a long queue, so that a stall of the writer does not starve it. A sound
+// withdrawn, or handed over late, after its place was written has that place written again:
+// a turn may replace the frames written last, all but those the device may be playing.
 class BeepStream {
 public:
     BeepStream(BeepMixer mixer, StreamTiming timing);
 
-    // A new device stream whose buffer holds `queueFrames`; sounds of an earlier stream are
-    // dropped, and the clock is tied to the stream once the device plays steadily.
-    void start(std::int64_t queueFrames);
+    // A new device stream: the timeline is tied to it on its first turn. Sounds still to come stay.
+    void restart();
 
-    // One writing turn: the frames to hand the device now, given room for `freeFrames` and
-    // `playedFrames` of this stream played so far.
-    std::span<const std::int16_t> feed(std::uint32_t nowMs, std::int64_t freeFrames, std::int64_t playedFrames);
+    // What a turn hands the device: frames to write in place of the last `replacedFrames`
+    // written.
+    struct Block {
+        std::span<const std::int16_t> frames;
+        std::int64_t replacedFrames = 0;
+    };
 
-    // The station beep due at dueMs, reported at nowMs.
-    void addBeep(std::uint32_t dueMs, std::uint32_t nowMs);
-    // The alert, as soon as the stream can place it.
-    void addAlert(std::uint32_t nowMs);
+    // One writing turn at nowMs: `frames` frames to write, the first of which the device will
+    // play `latencyUs` from now if nothing is replaced.
+    Block feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames);
 
-    // Whether the clock is tied to the stream, so that sounds can be placed.
+    // A station beep, or the alert, to be heard from dueMs; placed on the next turn.
+    void addBeep(std::uint32_t dueMs);
+    void addAlert(std::uint32_t dueMs);
+    // Drops, on the next turn, every sound that has not begun to sound.
+    void withdraw();
+
+    // Whether the timeline is tied to a device, so that sounds are being placed.
     bool placing() const { return anchored_; }
-    // Frames between a beep's due time and its place on the timeline.
-    std::int64_t placementFrames() const;
-    // Timeline frames jumped over, less silence added, since the stream started.
+    // Timeline frames jumped over, less silence added, since the stream was made.
     std::int64_t skippedFrames() const { return skipped_; }
 
 private:
-    std::int64_t framesFor(std::int64_t ms) const;
-    std::int64_t frameAt(std::int64_t ms) const;
-    void correct(std::int64_t nowMs, std::int64_t playedFrames);
-    // Where a sound meant for frame `start` can still begin, if anywhere.
-    std::optional<std::int64_t> playableFrom(std::int64_t start) const;
+    struct Incoming {
+        bool alert;
+        std::uint32_t dueMs;
+    };
+
+    std::int64_t frameAtUs(std::int64_t us) const;
+    void place(const Incoming& sound, std::int64_t firm);
+    void rewriteFrom(std::int64_t frame);
+    void correct(std::int64_t nowMs, std::int64_t expected);
+    void jump(std::int64_t frames);
 
     BeepMixer mixer_;
     StreamTiming timing_;
     ClockUnwrapper clock_;
-    std::int64_t queueFrames_ = 0;
-    bool anchored_ = false;
-    std::int64_t originFrames_ = 0;       // timeline frame 0 on the clock
-    std::int64_t head_ = 0;               // next timeline frame to render
-    std::int64_t written_ = 0;            // frames handed to the device
-    std::int64_t skipped_ = 0;            // head_ - written_: frames jumped over less silence added
-    std::int64_t silenceOwed_ = 0;        // silence still to be written to let the clock catch up
-    std::int64_t correctionHeardAt_ = 0;  // written position the latest correction takes effect at
-    DeviceStartWatch startWatch_;
     LagWatch lagWatch_;
+    std::vector<Incoming> incoming_;
+    bool withdrawing_ = false;
+    bool anchored_ = false;
+    std::optional<std::int64_t> rewriteFrom_;  // the earliest frame to write again this turn
+    std::int64_t head_ = 0;         // next timeline frame to write
+    std::int64_t silenceOwed_ = 0;  // silence to write before it, to let the device catch up
+    std::int64_t skipped_ = 0;
     std::vector<std::int16_t> block_;
 };
 

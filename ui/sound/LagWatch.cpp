@@ -10,13 +10,17 @@ constexpr int kRecentMs = 100;
 
 }  // namespace
 
-LagWatch::LagWatch(std::int64_t toleranceFrames, int persistenceMs)
-    : toleranceFrames_(toleranceFrames), persistenceMs_(persistenceMs)
+LagWatch::LagWatch(std::int64_t toleranceFrames, int persistenceMs, std::int64_t jumpFrames)
+    : toleranceFrames_(toleranceFrames), persistenceMs_(persistenceMs), jumpFrames_(jumpFrames)
 {
 }
 
 std::optional<std::int64_t> LagWatch::lasting(std::int64_t nowMs, std::int64_t lagFrames)
 {
+    if (std::abs(lagFrames) > jumpFrames_) {
+        seen_.clear();
+        return lagFrames;
+    }
     if (std::abs(lagFrames) <= toleranceFrames_ || (!seen_.empty() && (lagFrames > 0) != (seen_.front().second > 0))) {
         seen_.clear();
     }
@@ -24,10 +28,7 @@ std::optional<std::int64_t> LagWatch::lasting(std::int64_t nowMs, std::int64_t l
         return std::nullopt;
     }
     seen_.emplace_back(nowMs, lagFrames);
-    // A slip of twice the tolerance is no wobble (the device ran dry through a long stall):
-    // it is acted on sooner.
-    const bool large = std::abs(lagFrames) > 2 * toleranceFrames_;
-    if (nowMs - seen_.front().first < (large ? kRecentMs : persistenceMs_)) {
+    if (nowMs - seen_.front().first < persistenceMs_) {
         return std::nullopt;
     }
     std::int64_t smallest = lagFrames;

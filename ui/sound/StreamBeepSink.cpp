@@ -2,36 +2,34 @@
 
 #include "MillisecondClock.h"
 #include "PcmResampling.h"
+#include "PulseSoundOutput.h"
 #include "SoundResources.h"
 
 #include <QApplication>
-#include <QAudioFormat>
-#include <QAudioSink>
+
+#include <algorithm>
 
 namespace korvel {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBytesPerFrame = 2;
-constexpr int kFeedIntervalMs = 5;
-// Large enough that PulseAudio plays steadily and short stalls of the user-interface thread
-// do not let the device run dry; the latency it adds is the same for every beep.
-constexpr int kBufferMs = 400;
-constexpr int kRetryIntervalMs = 1000;
+// What the server is asked to keep queued: enough that a stall of the feeder's thread (a busy
+// or virtual machine holds a thread up for a tenth of a second now and then) does not let it
+// run dry. A sound withdrawn or handed over late is written again over what is queued.
+constexpr int kLatencyMs = 300;
+constexpr std::int64_t kBlockFrames = kSampleRate * 5 / 1000;
+// A sound handed over this long before its time is heard exactly then: what the device may be
+// playing already, and room for the feeder to come round.
+constexpr std::uint32_t kLeadMs = 80;
+constexpr std::chrono::milliseconds kRetryInterval{1000};
+// The screen shows a sound on the first 10 ms tick past its due time and has drawn it (the
+// counters, the gauge and the court) some 10 ms later: the sound is placed with the picture.
+constexpr std::uint32_t kScreenDelayMs = 15;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
 {
     const std::optional<PcmWave> wave = loadWaveResource(resource);
     return wave ? resampleTo16Bit(*wave, kSampleRate) : std::vector<std::int16_t>{};
-}
-
-QAudioFormat streamFormat()
-{
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
 }
 
 }  // namespace
@@ -40,129 +38,44 @@ StreamBeepSink::StreamBeepSink(MillisecondClock& clock, std::function<void()> sy
     : QObject(parent),
       clock_(clock),
       systemAlert_(systemAlert ? std::move(systemAlert) : std::function<void()>(&QApplication::beep)),
-      stream_(BeepMixer(streamSamples(kStationBeepResource), streamSamples(kAlertResource)),
-              StreamTiming{.sampleRate = kSampleRate})
+      feeder_(BeepStream(BeepMixer(streamSamples(kStationBeepResource), streamSamples(kAlertResource)),
+                         StreamTiming{.sampleRate = kSampleRate}),
+              clock, [] { return PulseSoundOutput::open(kSampleRate, kLatencyMs); },
+              StreamFeeder::Settings{.blockFrames = kBlockFrames, .retryInterval = kRetryInterval})
 {
-    feedTimer_.setTimerType(Qt::PreciseTimer);
-    feedTimer_.setInterval(kFeedIntervalMs);
-    connect(&feedTimer_, &QTimer::timeout, this, &StreamBeepSink::feed);
-    retryTimer_.setSingleShot(true);
-    retryTimer_.setInterval(kRetryIntervalMs);
-    connect(&retryTimer_, &QTimer::timeout, this, &StreamBeepSink::openStream);
-    connect(&devices_, &QMediaDevices::audioOutputsChanged, this, &StreamBeepSink::onOutputsChanged);
-    openStream();
+    alertTimer_.setSingleShot(true);
+    alertTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&alertTimer_, &QTimer::timeout, this, &StreamBeepSink::onAlertDue);
 }
 
-StreamBeepSink::~StreamBeepSink()
+std::uint32_t StreamBeepSink::leadMs() const
 {
-    closeStream();
+    return kLeadMs;
 }
 
-bool StreamBeepSink::isStreaming() const
+void StreamBeepSink::scheduleBeep(std::uint32_t dueMs)
 {
-    return output_ != nullptr && stream_.placing();
+    feeder_.addBeep(dueMs + kScreenDelayMs);
 }
 
-int StreamBeepSink::placementMs() const
+void StreamBeepSink::scheduleAlert(std::uint32_t dueMs)
 {
-    return static_cast<int>(stream_.placementFrames() * 1000 / kSampleRate);
+    feeder_.addAlert(dueMs + kScreenDelayMs);
+    // Whether the stream will play it is only known at its time.
+    alertTimer_.start(std::max(0, static_cast<std::int32_t>(dueMs - clock_.nowMs())));
 }
 
-void StreamBeepSink::playStationBeep(std::uint32_t dueMs)
+void StreamBeepSink::withdrawSounds()
 {
-    if (output_ != nullptr) {
-        stream_.addBeep(dueMs, clock_.nowMs());
-    }
+    feeder_.withdraw();
+    alertTimer_.stop();
 }
 
-void StreamBeepSink::playAlert()
+void StreamBeepSink::onAlertDue()
 {
-    const std::uint32_t now = clock_.nowMs();
-    if (!alertGate_.admit(now)) {
-        return;
-    }
-    if (isStreaming()) {
-        stream_.addAlert(now);
-    } else {
+    if (!isStreaming()) {
         systemAlert_();
     }
-}
-
-void StreamBeepSink::openStream()
-{
-    if (sink_) {
-        return;
-    }
-    device_ = QMediaDevices::defaultAudioOutput();
-    if (device_.isNull()) {
-        return;  // an output appearing later reopens the stream
-    }
-    sink_ = std::make_unique<QAudioSink>(device_, streamFormat());
-    sink_->setBufferSize(kSampleRate * kBytesPerFrame * kBufferMs / 1000);
-    output_ = sink_->start();
-    if (output_ == nullptr || sink_->error() != QAudio::NoError) {
-        closeStream();
-        retryTimer_.start();
-        return;
-    }
-    connect(sink_.get(), &QAudioSink::stateChanged, this, &StreamBeepSink::onStateChanged);
-    stream_.start(sink_->bufferSize() / kBytesPerFrame);
-    feedTimer_.start();
-    feed();
-}
-
-void StreamBeepSink::closeStream()
-{
-    feedTimer_.stop();
-    if (!sink_) {
-        return;
-    }
-    const bool wasStreaming = isStreaming();
-    sink_->disconnect(this);
-    sink_->stop();
-    sink_.reset();
-    output_ = nullptr;
-    device_ = QAudioDevice();
-    if (wasStreaming) {
-        emit streamingChanged(false);
-    }
-}
-
-void StreamBeepSink::feed()
-{
-    if (output_ == nullptr) {
-        return;
-    }
-    const bool wasPlacing = stream_.placing();
-    // The device's own account of what it has played: a stall or an underrun shows there as
-    // a lag behind the clock.
-    const std::int64_t played = sink_->processedUSecs() * kSampleRate / 1'000'000;
-    const std::span<const std::int16_t> block = stream_.feed(clock_.nowMs(), sink_->bytesFree() / kBytesPerFrame, played);
-    if (!block.empty()) {
-        output_->write(reinterpret_cast<const char*>(block.data()), static_cast<qint64>(block.size_bytes()));
-    }
-    if (!wasPlacing && stream_.placing()) {
-        emit streamingChanged(true);
-    }
-}
-
-void StreamBeepSink::onStateChanged(QAudio::State state)
-{
-    // An underrun only leaves the device idle; the stream skips what it missed on its next
-    // feed. A stop with an error means the device is gone or broken.
-    if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError) {
-        closeStream();
-        retryTimer_.start();
-    }
-}
-
-void StreamBeepSink::onOutputsChanged()
-{
-    if (sink_ && QMediaDevices::audioOutputs().contains(device_)) {
-        return;
-    }
-    closeStream();
-    openStream();
 }
 
 }  // namespace korvel

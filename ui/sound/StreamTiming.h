@@ -5,22 +5,22 @@ namespace korvel {
 // How the beep stream keeps its sounds on the clock.
 struct StreamTiming {
     int sampleRate = 44100;
-    // A newly opened device counts as playing once its reported position has kept the
-    // clock's pace for this long.
-    int startWindowMs = 300;
-    // How far the device's reported position may stray from the clock before the stream
-    // corrects it, and for how long: the report wobbles by tens of milliseconds, and a
-    // correction is heard, so only a real slip (the device ran dry or stalled) should cause one.
-    int toleranceMs = 200;
-    int persistenceMs = 500;
-    // Room for the wobble of the device's position when placing a beep.
-    int placementMarginMs = 60;
-    // How long after its due time a beep may be reported (the run notices it on a 10 ms
-    // tick; a busy machine can hold the tick back further) and still be placed exactly.
-    int reportSlackMs = 200;
-    // A beep reported later still plays at once if it is at most this late, and is dropped
-    // otherwise: after a stall a beep out of time misleads the players more than a missing one.
-    int maxLateMs = 100;
+    // How far the device's account of when the next frame will be heard may stray from the
+    // stream's timeline before the stream corrects it, and for how long. The server keeps
+    // every frame's time, but its account wanders by several milliseconds for seconds at a
+    // time, and a correction is heard: only a lasting slip (a device clock that drifts) should
+    // cause one.
+    int toleranceMs = 20;
+    int persistenceMs = 3000;
+    // A slip this large (the device ran dry through a stall, or stalled itself) is corrected
+    // at once, so that no sound already late is written.
+    int jumpMs = 50;
+    // Frames the device will play within this time may be in its hands already: they are never
+    // written again.
+    int firmMs = 30;
+    // A sound whose place is within that time plays at once if it is at most this late,
+    // and is dropped otherwise: a beep out of time misleads the players more than a missing one.
+    int maxLateMs = 20;
 };
 
 }  // namespace korvel
