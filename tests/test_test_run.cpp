@@ -383,7 +383,7 @@ TEST_P(DistanceInEveryEdition, IsRoundedToTheNearestMetre)
     run.start();
     const std::size_t beeps =
         1 + static_cast<std::size_t>(c.completedPeriods * (run.profile().beepsPerPeriod + 1) + c.beeps);
-    while (fakes.sink.stationBeeps().size() < beeps) {
+    while (fakes.view.countedBeeps() < beeps) {
         fakes.runUntil(run, fakes.clocks.now + 10, 10);
     }
     ASSERT_EQ(run.completedPeriods(), c.completedPeriods);
