@@ -57,7 +57,7 @@ struct Recording {
 
 void record(const std::string& source, Clock::time_point origin, Clock::time_point until, Recording& out)
 {
-    const pa_sample_spec spec{.format = PA_SAMPLE_S16LE, .rate = kRate, .channels = 1};
+    const pa_sample_spec format{.format = PA_SAMPLE_S16LE, .rate = kRate, .channels = 1};
     const std::uint32_t unset = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr buffer{.maxlength = unset,
                                 .tlength = unset,
@@ -66,7 +66,7 @@ void record(const std::string& source, Clock::time_point origin, Clock::time_poi
                                 .fragsize = static_cast<std::uint32_t>(kReadFrames * 2)};
     int error = 0;
     pa_simple* stream =
-        pa_simple_new(nullptr, "korvel-av-sync", PA_STREAM_RECORD, source.c_str(), "watch", &spec, nullptr, &buffer, &error);
+        pa_simple_new(nullptr, "korvel-av-sync", PA_STREAM_RECORD, source.c_str(), "watch", &format, nullptr, &buffer, &error);
     if (stream == nullptr) {
         std::fprintf(stderr, "cannot record %s: %s\n", source.c_str(), pa_strerror(error));
         out.failed = true;

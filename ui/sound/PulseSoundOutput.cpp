@@ -78,8 +78,8 @@ bool PulseSoundOutput::connect(int sampleRate, int latencyMs)
         pa_threaded_mainloop_wait(loop_);
     }
 
-    const pa_sample_spec spec{.format = PA_SAMPLE_S16LE, .rate = static_cast<std::uint32_t>(sampleRate), .channels = 1};
-    stream_ = pa_stream_new(context_, "beeps", &spec, nullptr);
+    const pa_sample_spec format{.format = PA_SAMPLE_S16LE, .rate = static_cast<std::uint32_t>(sampleRate), .channels = 1};
+    stream_ = pa_stream_new(context_, "beeps", &format, nullptr);
     if (stream_ == nullptr) {
         return false;
     }
