@@ -55,19 +55,7 @@ fi
 
 readonly kName="Lucía Ortega"
 
-keep_artifacts() {
-  [ "$1" -eq 0 ] && [ "$keep" -eq 0 ] && return 0
-  rm -rf "$artifacts"
-  mkdir -p "$artifacts"
-  cp -r "$SESSION_SHOTS"/. "$artifacts"/ 2>/dev/null || true
-  cp "$SESSION_DIR"/*.raw "$SESSION_DIR"/*.log "$artifacts"/ 2>/dev/null || true
-  cp "$SESSION_DIR"/work/Export/* "$artifacts"/ 2>/dev/null || true
-  if [ "$1" -eq 0 ]; then
-    echo "$edition: screenshots, recording and export kept in $artifacts"
-  else
-    echo "$edition: FAILED; screenshots, recording and export kept in $artifacts" >&2
-  fi
-}
+keep_artifacts() { session_keep_artifacts "$edition" "$artifacts" "$1" "$keep"; }
 
 fail() {
   session_shot "failure" >/dev/null

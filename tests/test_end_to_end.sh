@@ -50,19 +50,7 @@ fi
 readonly kStationMs=5333      # the station interval of effort period 1
 readonly kNames=("José Núñez" "Marta Gil" "Iker Sanz")
 
-keep_artifacts() {
-  [ "$1" -eq 0 ] && [ "$keep" -eq 0 ] && return 0
-  rm -rf "$artifacts"
-  mkdir -p "$artifacts"
-  cp -r "$SESSION_SHOTS"/. "$artifacts"/ 2>/dev/null || true
-  cp "$SESSION_DIR"/*.raw "$SESSION_DIR"/*.log "$artifacts"/ 2>/dev/null || true
-  cp "$SESSION_DIR"/work/Export/* "$artifacts"/ 2>/dev/null || true
-  if [ "$1" -eq 0 ]; then
-    echo "end-to-end: screenshots, recording and export kept in $artifacts"
-  else
-    echo "end-to-end: FAILED; screenshots, recording and export kept in $artifacts" >&2
-  fi
-}
+keep_artifacts() { session_keep_artifacts "end-to-end" "$artifacts" "$1" "$keep"; }
 
 fail() {
   session_shot "failure" >/dev/null

@@ -45,6 +45,24 @@ session_begin() {
   trap 'exit 130' INT TERM
 }
 
+# Copies a session's screenshots, recordings, logs and exports to FOLDER when it failed
+# (STATUS not 0) or when KEEP is 1, and says where; LABEL starts the message.
+#   session_keep_artifacts LABEL FOLDER STATUS KEEP
+session_keep_artifacts() {
+  local label="$1" folder="$2" status="$3" keep="$4"
+  [ "$status" -eq 0 ] && [ "$keep" -eq 0 ] && return 0
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp -r "$SESSION_SHOTS"/. "$folder"/ 2>/dev/null || true
+  cp "$SESSION_DIR"/*.raw "$SESSION_DIR"/*.log "$folder"/ 2>/dev/null || true
+  cp "$SESSION_DIR"/work/Export/* "$folder"/ 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then
+    echo "$label: screenshots, recording and export kept in $folder"
+  else
+    echo "$label: FAILED; screenshots, recording and export kept in $folder" >&2
+  fi
+}
+
 session_end() {
   local status="${1:-0}"
   trap - EXIT
