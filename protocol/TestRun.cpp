@@ -213,6 +213,8 @@ void TestRun::handBeep(std::uint32_t dueMs)
     if (soundAvailable_) {
         ports_.sound.scheduleBeep(dueMs);
     }
+    // A beep is counted on the first tick past its due time.
+    ports_.ticks.promptAt(dueMs + 1);
 }
 
 void TestRun::withdrawSounds()

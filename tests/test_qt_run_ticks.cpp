@@ -1,6 +1,8 @@
+#include "MillisecondClock.h"
 #include "QtRunTicks.h"
 #include "QtWallClock.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -8,12 +10,19 @@
 namespace korvel {
 namespace {
 
+class StillClock : public MillisecondClock {
+public:
+    std::uint32_t nowMs() override { return now; }
+    std::uint32_t now = 4'000'000'000u;
+};
+
 TEST(QtRunTicks, RunsExactlyTheTicksAskedFor)
 {
     int station = 0;
     int recovery = 0;
     int chrono = 0;
-    QtRunTicks ticks([&] { ++station; }, [&] { ++recovery; }, [&] { ++chrono; });
+    StillClock clock;
+    QtRunTicks ticks(clock, [&] { ++station; }, [&] { ++recovery; }, [&] { ++chrono; });
     EXPECT_EQ(ticks.running(), TickSet{});
 
     const TickSet effort{.station = true, .recovery = false, .chrono = true};
@@ -31,6 +40,32 @@ TEST(QtRunTicks, RunsExactlyTheTicksAskedFor)
 
     ticks.switchTicks({});
     EXPECT_EQ(ticks.running(), TickSet{});
+}
+
+// A prompt due now ticks on the next pass of the event loop, long before the first periodic
+// tick 10 ms on; it ticks whichever of station and recovery runs, and nothing when neither does.
+TEST(QtRunTicks, APromptTicksWhatRunsWithoutWaitingForThePeriod)
+{
+    int station = 0;
+    int recovery = 0;
+    StillClock clock;
+    QtRunTicks ticks(clock, [&] { ++station; }, [&] { ++recovery; }, [] {});
+
+    ticks.switchTicks({.station = true});
+    ticks.promptAt(clock.now - 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(station, 1);
+
+    ticks.switchTicks({.recovery = true});
+    ticks.promptAt(clock.now);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recovery, 1);
+    EXPECT_EQ(station, 1);
+
+    ticks.switchTicks({.chrono = true});
+    ticks.promptAt(clock.now);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(station + recovery, 2);
 }
 
 TEST(QtWallClock, KeepsTheLocalDateAndTimeToTheMillisecond)

@@ -93,6 +93,17 @@ TEST_F(TestRunTest, ElapsedEqualToTheIntervalIsNotExceeded)
     EXPECT_EQ(beepsSoFar(), 2u);
 }
 
+// The counters move the moment a beep is heard, not up to a periodic tick later.
+TEST_F(TestRunTest, ATickIsPromptedJustPastEveryBeepsDueTime)
+{
+    startAt(1000, 1);
+    EXPECT_EQ(fakes.ticks.prompts, (std::vector<std::uint32_t>{1001, 1001 + 5333}));
+    runUntilBeeps(37);
+    const std::uint32_t lastDue = 1000 + 36 * 5333;
+    EXPECT_EQ(fakes.ticks.prompts.back(), lastDue + 30000 + 1) << "the start beep after the recovery";
+    EXPECT_EQ(fakes.ticks.prompts.size(), 38u) << "one prompt a beep";
+}
+
 TEST_F(TestRunTest, TheThirtySixthBeepStartsTheRecoveryAndItsEndStartsTheNextPeriod)
 {
     startAt(0, 1);

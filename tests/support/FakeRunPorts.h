@@ -151,7 +151,9 @@ private:
 class RecordingTicks : public RunTicks {
 public:
     void switchTicks(TickSet t) override { current = t; }
+    void promptAt(std::uint32_t ms) override { prompts.push_back(ms); }
     TickSet current;
+    std::vector<std::uint32_t> prompts;
 };
 
 class FakeConfiguration : public RunConfiguration {

@@ -278,7 +278,7 @@ int runTest(const QCommandLineParser& args)
     QtWallClock wallClock;
     SilentView view;
     TestRun* runPointer = nullptr;
-    QtRunTicks ticks([&] { runPointer->stationTick(); }, [&] { runPointer->recoveryTick(); },
+    QtRunTicks ticks(clock, [&] { runPointer->stationTick(); }, [&] { runPointer->recoveryTick(); },
                      [&] { runPointer->chronoTick(); });
     FixedConfiguration configuration;
     NoSubjects subjects;

@@ -9,7 +9,10 @@
 
 namespace korvel {
 
-// The run's three periodic ticks from precise timers on the user-interface thread.
+class MillisecondClock;
+
+// The run's three periodic ticks from precise timers on the user-interface thread, and the
+// prompts for a tick at a given time.
 class QtRunTicks : public QObject, public RunTicks {
     Q_OBJECT
 
@@ -18,14 +21,23 @@ public:
     static constexpr int kRecoveryMs = 10;
     static constexpr int kChronoMs = 100;
 
-    QtRunTicks(std::function<void()> station, std::function<void()> recovery, std::function<void()> chrono,
-               QObject* parent = nullptr);
+    // `clock` is the run's clock and must outlive the ticks.
+    QtRunTicks(MillisecondClock& clock, std::function<void()> station, std::function<void()> recovery,
+               std::function<void()> chrono, QObject* parent = nullptr);
 
     void switchTicks(TickSet ticks) override;
+    void promptAt(std::uint32_t ms) override;
     // Which timers are running now.
     TickSet running() const;
 
 private:
+    void onPrompt();
+
+    MillisecondClock& clock_;
+    std::function<void()> stationTick_;
+    std::function<void()> recoveryTick_;
+    std::function<void()> chronoTick_;
+    QTimer prompt_;
     QTimer station_;
     QTimer recovery_;
     QTimer chrono_;

@@ -70,7 +70,7 @@ MainWindow::MainWindow(SportEdition edition, MainWindowServices services, QWidge
     , table_(SubjectsTable::forEdition(profile_))
     , journalPath_(journalFilePath(edition))
     , journal_(std::in_place, journalPath_.toStdString())
-    , ticks_([this] { run_->stationTick(); }, [this] { run_->recoveryTick(); }, [this] { run_->chronoTick(); })
+    , ticks_(services_.clock, [this] { run_->stationTick(); }, [this] { run_->recoveryTick(); }, [this] { run_->chronoTick(); })
 {
     setUp();
 }
