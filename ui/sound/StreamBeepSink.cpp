@@ -22,9 +22,10 @@ constexpr std::int64_t kBlockFrames = kSampleRate * 5 / 1000;
 // playing already, and room for the feeder to come round.
 constexpr std::uint32_t kLeadMs = 80;
 constexpr std::chrono::milliseconds kRetryInterval{1000};
-// The screen shows a sound on the first 10 ms tick past its due time and has drawn it (the
-// counters, the gauge and the court) some 10 ms later: the sound is placed with the picture.
-constexpr std::uint32_t kScreenDelayMs = 15;
+// The run is prompted to tick the millisecond after a sound is due, and the screen has drawn
+// what that tick changed (the counters, the gauge and the court) some 4 ms later: the sound is
+// placed with the picture.
+constexpr std::uint32_t kScreenDelayMs = 5;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
 {
