@@ -9,12 +9,20 @@
 // source delivers each block at once or later, never sooner. Exits non-zero when fewer than
 // the minimum of beeps were paired, when one was heard further than the limit from its
 // change on screen, or when the (lower) median |heard - shown| is beyond its own limit.
+//
+// A virtual machine is now and then held up as a whole by its host, for up to a tenth of a
+// second: no program inside can draw then. A probe thread of real-time priority, which nothing
+// inside the machine can hold up, sleeps a millisecond at a time and takes every oversleep of
+// more than a few milliseconds for such a stall; each beep is shown with the stalls between
+// it and its change on screen, and the worst is also given over the beeps without one.
 #include "BeepOnsets.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +51,49 @@ constexpr double kPairWindowMs = 400;
 double msSince(Clock::time_point origin, Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(t - origin).count();
+}
+
+// An oversleep of the probe beyond this is a stall of the machine.
+constexpr double kStallMs = 5;
+
+struct Stall {
+    double from = 0;
+    double to = 0;
+};
+
+struct StallProbe {
+    std::vector<Stall> stalls;
+    bool realTime = false;
+};
+
+void probeStalls(Clock::time_point origin, Clock::time_point until, StallProbe& out)
+{
+    sched_param parameters{};
+    parameters.sched_priority = sched_get_priority_max(SCHED_FIFO);
+    out.realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameters) == 0;
+    const auto step = std::chrono::milliseconds(1);
+    while (Clock::now() < until) {
+        const double before = msSince(origin, Clock::now());
+        std::this_thread::sleep_for(step);
+        const double after = msSince(origin, Clock::now());
+        if (after - before - 1 > kStallMs) {
+            out.stalls.push_back({before, after});
+        }
+    }
+}
+
+// The longest stall that overlaps the span between two moments.
+double stallBetween(const std::vector<Stall>& stalls, double a, double b)
+{
+    const double from = std::min(a, b);
+    const double to = std::max(a, b);
+    double longest = 0;
+    for (const Stall& stall : stalls) {
+        if (stall.to > from && stall.from < to) {
+            longest = std::max(longest, stall.to - stall.from);
+        }
+    }
+    return longest;
 }
 
 struct Region {
@@ -162,9 +213,12 @@ int run(int argc, char* argv[])
 
     Recording recording;
     std::thread recorder([&] { record(*source, origin, until, recording); });
+    StallProbe probe;
+    std::thread prober([&] { probeStalls(origin, until, probe); });
     bool watchFailed = false;
     const std::vector<double> shown = watch(region, origin, until, watchFailed);
     recorder.join();
+    prober.join();
     if (recording.failed || watchFailed || recording.deliveries.empty()) {
         return 2;
     }
@@ -187,8 +241,9 @@ int run(int argc, char* argv[])
 
     std::printf("recording delivered %.1f ms after the earliest block at the median, %.1f ms at the worst\n",
                 median(delays), *std::max_element(delays.begin(), delays.end()));
-    std::printf("%6s %12s %12s %16s\n", "beep", "heard (ms)", "shown (ms)", "heard - shown");
+    std::printf("%6s %12s %12s %16s %20s\n", "beep", "heard (ms)", "shown (ms)", "heard - shown", "machine stall (ms)");
     std::vector<double> differences;
+    std::vector<double> unstalled;
     for (std::size_t i = 0; i < heard.size(); ++i) {
         const auto nearest = std::min_element(shown.begin(), shown.end(), [&](double a, double b) {
             return std::abs(a - heard[i]) < std::abs(b - heard[i]);
@@ -198,7 +253,13 @@ int run(int argc, char* argv[])
             continue;
         }
         differences.push_back(heard[i] - *nearest);
-        std::printf("%6zu %12.1f %12.1f %16.1f\n", i + 1, heard[i], *nearest, differences.back());
+        // The stall may have held the sound's due moment or the drawing after it.
+        const double stall = stallBetween(probe.stalls, std::min(heard[i], *nearest) - kPairWindowMs / 4, *nearest);
+        if (stall == 0) {
+            unstalled.push_back(std::abs(differences.back()));
+        }
+        std::printf("%6zu %12.1f %12.1f %16.1f %20s\n", i + 1, heard[i], *nearest, differences.back(),
+                    stall == 0 ? "" : std::to_string(std::lround(stall)).c_str());
     }
     if (differences.empty()) {
         std::printf("no beep paired with a change of the screen (%zu beeps heard, %zu changes seen)\n", heard.size(),
@@ -212,6 +273,16 @@ int run(int argc, char* argv[])
     const double worst = *std::max_element(magnitudes.begin(), magnitudes.end());
     std::printf("beeps paired: %zu of %zu heard; heard - shown: median %.1f ms, worst |heard - shown| %.1f ms\n",
                 differences.size(), heard.size(), median(differences), worst);
+    double longestStall = 0;
+    for (const Stall& stall : probe.stalls) {
+        longestStall = std::max(longestStall, stall.to - stall.from);
+    }
+    std::printf("the machine stalled %zu times for over %.0f ms (longest %.1f ms)%s\n", probe.stalls.size(), kStallMs,
+                longestStall, probe.realTime ? "" : ", seen by a probe without real-time priority");
+    if (!unstalled.empty()) {
+        std::printf("over the %zu beeps with no stall of the machine: worst |heard - shown| %.1f ms\n", unstalled.size(),
+                    *std::max_element(unstalled.begin(), unstalled.end()));
+    }
     if (limit && worst > std::atof(limit->c_str())) {
         std::printf("a beep was heard more than %s ms from its change on screen\n", limit->c_str());
         return 1;
