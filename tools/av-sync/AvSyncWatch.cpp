@@ -55,6 +55,8 @@ double msSince(Clock::time_point origin, Clock::time_point t)
 
 // An oversleep of the probe beyond this is a stall of the machine.
 constexpr double kStallMs = 5;
+// How long after a stall the program may still be catching up.
+constexpr double kStallReachMs = 30;
 
 struct Stall {
     double from = 0;
@@ -253,8 +255,9 @@ int run(int argc, char* argv[])
             continue;
         }
         differences.push_back(heard[i] - *nearest);
-        // The stall may have held the sound's due moment or the drawing after it.
-        const double stall = stallBetween(probe.stalls, std::min(heard[i], *nearest) - kPairWindowMs / 4, *nearest);
+        // A stall counts when it held the drawing up: one between the sound's due moment (or
+        // shortly before it, while the program still caught up) and the change on screen.
+        const double stall = stallBetween(probe.stalls, std::min(heard[i], *nearest) - kStallReachMs, *nearest);
         if (stall == 0) {
             unstalled.push_back(std::abs(differences.back()));
         }
