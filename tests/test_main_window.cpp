@@ -2,6 +2,7 @@
 #include "EffectLabel.h"
 #include "support/FakeRunPorts.h"
 #include "FlatButton.h"
+#include "LiveDisplay.h"
 #include "support/ResultsFakes.h"
 #include "ResultsCommands.h"
 #include "SoundOutputCheck.h"
@@ -65,6 +66,7 @@ protected:
                                         .wallClock = clocks,
                                         .sound = sink,
                                         .soundCheck = soundCheck,
+                                        .soundPlaying = [this] { return streaming; },
                                         .dialogs = dialogs,
                                         .writer = writer,
                                         .applicationDirectory = appDir.path(),
@@ -128,6 +130,7 @@ protected:
     FakeClocks clocks;
     RecordingSink sink{clocks};
     FakeSoundCheck soundCheck;
+    bool streaming = true;  // whether a sound device plays
     FakeDialogs dialogs;
     FakeWriter writer;
     int aboutWindows = 0;
@@ -356,6 +359,26 @@ TEST_F(MainWindowTest, SilentRunGoesOnWithoutBeeps)
     window->run().stationTick();
     EXPECT_EQ(window->run().beepCount(), 1);
     EXPECT_TRUE(sink.stationBeeps().empty());
+}
+
+TEST_F(MainWindowTest, NoSoundSignStandsInSightWhileATestRunsAndNothingPlays)
+{
+    streaming = false;
+    open();
+    QWidget* sign = child("noSoundSign");
+    EXPECT_FALSE(sign->isVisible()) << "no test runs";
+    EXPECT_TRUE(dialogs.calls.empty()) << "the activation's message depends on the sound check alone";
+
+    startEffortTestWithoutWarmUp();
+    ASSERT_TRUE(sign->isVisible());
+    EXPECT_EQ(window->childAt(sign->mapTo(window.get(), sign->rect().center())), sign) << "nothing lies over it";
+
+    streaming = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sign->isVisible(); }, 10 * LiveDisplay::kSoundPollMs));
+    streaming = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sign->isVisible(); }, 10 * LiveDisplay::kSoundPollMs));
+    click("stopButton");
+    EXPECT_FALSE(sign->isVisible());
 }
 
 TEST_F(MainWindowTest, RowButtonRecordsTheSubjectAndTheEndEnablesExport)

@@ -140,7 +140,8 @@ void MainWindow::buildRun()
                                                                .phase = phasePanel_,
                                                                .window = this,
                                                                .speedBox = configuration_->speedBox(),
-                                                               .court = court_});
+                                                               .court = court_},
+                                          services_.soundPlaying);
     view_ = std::make_unique<WindowRunView>(*live_, *commands_, *configuration_);
     results_ = std::make_unique<ResultsCommands>(
         ExportContext{.editionTitle = profile_.editionTitle,
