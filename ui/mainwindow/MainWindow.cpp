@@ -6,6 +6,7 @@
 #include "CourtPanel.h"
 #include "FlatButton.h"
 #include "HelpPanel.h"
+#include "InputEventTime.h"
 #include "JournalFile.h"
 #include "JournalTexts.h"
 #include "LiveDisplay.h"
@@ -215,8 +216,9 @@ void MainWindow::connectCommands()
             [this](int period) { run_->previewPeriod(period); });
     connect(subjectsPanel_, &SubjectsPanel::exportRequested, this, [this] { results_->exportResults(); });
     connect(subjectsPanel_, &SubjectsPanel::clearRequested, this, [this] { results_->clearTable(); });
-    connect(subjectsPanel_, &SubjectsPanel::rowButtonPressed, this,
-            [this](int row) { results_->recordResult(row, run_->reading()); });
+    connect(subjectsPanel_, &SubjectsPanel::rowButtonPressed, this, [this](int row, quint64 pressedAt) {
+        results_->recordResult(row, run_->readingAt(inputEventMoment(pressedAt, services_.clock)));
+    });
     connect(subjectsPanel_, &SubjectsPanel::cellCommitted, this,
             [this](SubjectColumn column, int row) {
                 if (tableJournal_) {
