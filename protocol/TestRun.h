@@ -8,7 +8,6 @@
 #include "TestMode.h"
 #include "WallClock.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
