@@ -17,6 +17,15 @@ constexpr TickSet kNoTicks{};
 constexpr TickSet kStationTicks{.station = true, .recovery = false, .chrono = true};
 constexpr TickSet kRecoveryTicks{.station = false, .recovery = true, .chrono = true};
 
+// Minutes keep counting past the hour: a long test reads "65:00", never "05:00".
+std::string minutesAndSeconds(std::chrono::milliseconds elapsed)
+{
+    const long long totalSeconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", totalSeconds / 60, totalSeconds % 60);
+    return text;
+}
+
 }  // namespace
 
 TestRun::TestRun(const EditionProfile& profile, RunPorts ports) : profile_(profile), ports_(ports) {}
@@ -35,6 +44,43 @@ int TestRun::lapNumber() const
 RunReading TestRun::reading() const
 {
     return RunReading{timeText_, currentPeriod_, startPeriod_, std::llround(distance_), speedText_};
+}
+
+RunReading TestRun::readingAt(std::uint32_t ms)
+{
+    if (ticks_.station) {
+        stationTick();
+    } else if (ticks_.recovery) {
+        recoveryTick();
+    }
+    if (!isRunning()) {
+        return reading();
+    }
+    if (static_cast<std::int32_t>(ms - lastTickMs_) > 0) {
+        ms = lastTickMs_;
+    }
+    std::optional<RunReading> then = history_.at(ms);
+    if (!then) {
+        return reading();
+    }
+    then->timeText = testTimeTextAt(ms);
+    return *then;
+}
+
+void TestRun::noteReading(std::uint32_t fromMs)
+{
+    // The time text is worked out for the moment asked about.
+    history_.record(fromMs, RunReading{{}, currentPeriod_, startPeriod_, std::llround(distance_), speedText_});
+}
+
+std::string TestRun::testTimeTextAt(std::uint32_t ms) const
+{
+    // Counted on the run's clock from the moment the chronometer counts from on the wall
+    // clock: the two agree as long as nobody sets the wall clock during the test.
+    if (!testTimeOriginMs_ || static_cast<std::int32_t>(ms - *testTimeOriginMs_) < 0) {
+        return "00:00";
+    }
+    return minutesAndSeconds(std::chrono::milliseconds(ms - *testTimeOriginMs_));
 }
 
 void TestRun::start()
@@ -56,6 +102,7 @@ void TestRun::begin(std::uint32_t dueMs)
 {
     startDueMs_.reset();
     handedDueMs_.reset();
+    history_.clear();
     // A repeated period never ends, so a warm-up in that mode would never end either and
     // no result could ever be recorded: that mode runs without one.
     warmUpActive_ = ports_.configuration.warmUpOption() && *mode_ == TestMode::EffortTest;
@@ -67,6 +114,10 @@ void TestRun::begin(std::uint32_t dueMs)
     elapsedMs_ = static_cast<std::int32_t>(elapsedSince(dueMs));
     chronoNow_ = ports_.wallClock.localNow();
     chronoStart_ = chronoNow_ - std::chrono::milliseconds(elapsedMs_);
+    testTimeOriginMs_.reset();
+    if (!warmUpActive_) {
+        testTimeOriginMs_ = dueMs;
+    }
 
     startPeriod_ = ports_.configuration.initialPeriod();
     currentPeriod_ = startPeriod_;
@@ -76,6 +127,7 @@ void TestRun::begin(std::uint32_t dueMs)
 
     showSpeedLabel();
     initialSpeedText_ = speedText_;
+    noteReading(dueMs);
     ports_.subjects.testStarted();
 
     phase_ = warmUpActive_ ? RunPhase::WarmUp : RunPhase::EffortPeriod;
@@ -108,6 +160,7 @@ void TestRun::newTest()
         return;
     }
     timeText_ = "00:00";
+    history_.clear();
     beepCount_ = 0;
     completedPeriods_ = 0;
     updateProgress();
@@ -180,6 +233,7 @@ void TestRun::stationBeep(int intervalMs)
     ++beepCount_;
     ports_.view.showBeep(*this);
     updateProgress();
+    noteReading(due);
     if (phase_ == RunPhase::WarmUp || phase_ == RunPhase::EffortPeriod) {
         handNextBeep();
     }
@@ -307,9 +361,11 @@ void TestRun::endRecovery(int durationMs)
         warmUpActive_ = false;
         chronoNow_ = ports_.wallClock.localNow();
         chronoStart_ = chronoNow_ - std::chrono::milliseconds(lastTickMs_ - due);
+        testTimeOriginMs_ = due;
         distance_ = 0.0;
         ports_.view.showDistance(*this);
     }
+    noteReading(due);
     if (currentPeriod_ == startPeriod_) {
         ports_.subjects.activateNamedRows();
     }
@@ -325,12 +381,7 @@ void TestRun::chronoTick()
     if (warmUpActive_) {
         return;  // the test time only counts from the first effort period
     }
-    const auto elapsed = std::max(std::chrono::milliseconds{0}, chronoNow_ - chronoStart_);
-    const long long totalSeconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
-    // Minutes keep counting past the hour: a long test reads "65:00", never "05:00".
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", totalSeconds / 60, totalSeconds % 60);
-    timeText_ = text;
+    timeText_ = minutesAndSeconds(std::max(std::chrono::milliseconds{0}, chronoNow_ - chronoStart_));
     ports_.view.showTime(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditionProfile.h"
+#include "ReadingHistory.h"
 #include "RunPhase.h"
 #include "RunReading.h"
 #include "RunTicks.h"
@@ -79,6 +80,12 @@ public:
 
     // The values a subject's result is made of, as the display shows them now.
     RunReading reading() const;
+    // The same values as they were at `ms` on the run's clock, for a command handled later than
+    // it was made: the counters of the last beep due at or before then, and the test time then.
+    // A beep due by now whose tick has not come yet is counted first. A moment before what
+    // the run remembers (about a minute), or any moment while no test runs, gives the values
+    // of now; a moment past the clock's last reading is taken as that reading.
+    RunReading readingAt(std::uint32_t ms);
 
 private:
     void begin(std::uint32_t dueMs);
@@ -92,6 +99,8 @@ private:
     void beginRecovery();
     void endRecovery(int durationMs);
     void setTicks(TickSet ticks);
+    void noteReading(std::uint32_t fromMs);
+    std::string testTimeTextAt(std::uint32_t ms) const;
     std::uint32_t elapsedSince(std::uint32_t originMs) const;
 
     EditionProfile profile_;
@@ -118,6 +127,8 @@ private:
     TickSet ticks_;
     std::optional<std::uint32_t> startDueMs_;   // a start waiting for its start beep
     std::optional<std::uint32_t> handedDueMs_;  // the coming beep, as handed to the sink
+    std::optional<std::uint32_t> testTimeOriginMs_;  // when the test time began, on the run's clock
+    ReadingHistory history_;
 };
 
 }  // namespace korvel

@@ -7,12 +7,16 @@
 #include "TestRun.h"
 #include "support/FakeRunPorts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace korvel {
@@ -33,7 +37,8 @@ protected:
         speedBox = new QLineEdit(window.get());
         court = new CourtPanel(profile.court, window.get());
         court->move(468, 79);
-        display = std::make_unique<LiveDisplay>(profile, LivePanels{counters, phase, window.get(), speedBox, court});
+        display = std::make_unique<LiveDisplay>(profile, LivePanels{counters, phase, window.get(), speedBox, court},
+                                                [this] { return streaming; });
         run = std::make_unique<TestRun>(
             profile, RunPorts{clocks, clocks, sink, *display, ticks, configuration, subjects});
     }
@@ -128,6 +133,8 @@ protected:
         return cones.front();
     }
 
+    // Whether a sound device plays, as the sink would tell.
+    bool streaming = true;
     testing::FakeClocks clocks;
     testing::RecordingSink sink{clocks};
     testing::RecordingTicks ticks;
@@ -431,6 +438,104 @@ TEST_F(LiveDisplayTest, ResetBringsEverythingBackToRest)
     for (int i = 0; i < court->coneCount(); ++i) {
         EXPECT_EQ(court->cone(i).fillColor(), QColor(255, 0, 0)) << "cone " << i + 1;
         EXPECT_FALSE(court->cone(i).isSolid()) << "cone " << i + 1;
+    }
+}
+
+// A few polls of the sound's state, so that a sign that should not change has had the chance.
+void waitSomePolls()
+{
+    QTest::qWait(3 * LiveDisplay::kSoundPollMs);
+}
+
+TEST_F(LiveDisplayTest, NoSoundSignStandsWhileNoDevicePlaysDuringATest)
+{
+    build(SportEdition::Basket);
+    const auto signSoon = [this](bool expected) {
+        return QTest::qWaitFor([&] { return shown("noSoundSign") == expected; }, 10 * LiveDisplay::kSoundPollMs);
+    };
+    streaming = false;
+    waitSomePolls();
+    EXPECT_FALSE(shown("noSoundSign")) << "no test runs";
+
+    streaming = true;
+    start();
+    waitSomePolls();
+    EXPECT_FALSE(shown("noSoundSign"));
+
+    streaming = false;
+    EXPECT_TRUE(signSoon(true)) << "the stream dropped";
+    nextBeep();
+    runWholePeriod();
+    EXPECT_TRUE(shown("noSoundSign")) << "through beeps, recovery and the next period";
+
+    streaming = true;
+    EXPECT_TRUE(signSoon(false)) << "sound is back";
+
+    streaming = false;
+    EXPECT_TRUE(signSoon(true));
+    run->stop();
+    EXPECT_FALSE(shown("noSoundSign")) << "the test stopped";
+    waitSomePolls();
+    EXPECT_FALSE(shown("noSoundSign")) << "and stays so without a test";
+    run->newTest();
+    waitSomePolls();
+    EXPECT_FALSE(shown("noSoundSign"));
+}
+
+TEST_F(LiveDisplayTest, ATestBegunWithoutSoundShowsTheSignAtOnce)
+{
+    build(SportEdition::Basket);
+    streaming = false;
+    start();
+    EXPECT_TRUE(shown("noSoundSign"));
+    EXPECT_EQ(text("noSoundSign"), "SIN SONIDO");
+}
+
+// WCAG's relative luminance, for the contrast of the sign's text on its ground.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+TEST_F(LiveDisplayTest, NoSoundSignIsReadableAndCoversNeitherCountersGaugeNorPhaseText)
+{
+    build(SportEdition::Basket);
+    streaming = false;
+    start();
+    const QLabel& sign = widget<QLabel>("noSoundSign");
+    ASSERT_TRUE(sign.isVisibleTo(window.get()));
+
+    const QColor ink = sign.palette().color(QPalette::WindowText);
+    const QColor ground = sign.palette().color(QPalette::Window);
+    EXPECT_TRUE(ink.red() > 150 && ink.green() < 50 && ink.blue() < 50) << "red text";
+    const double contrast = (std::max(luminance(ink), luminance(ground)) + 0.05)
+                            / (std::min(luminance(ink), luminance(ground)) + 0.05);
+    EXPECT_GE(contrast, 4.5);
+    EXPECT_NE(ground, toQColor(255)) << "stands out on the red effort banner";
+    EXPECT_TRUE(sign.font().bold());
+    EXPECT_GT(sign.font().pixelSize(), widget<QLabel>("phaseBanner").font().pixelSize());
+    EXPECT_GE(sign.contentsRect().width(), QFontMetrics(sign.font()).horizontalAdvance(sign.text()))
+        << "the whole text fits";
+    EXPECT_GE(sign.contentsRect().height(), QFontMetrics(sign.font()).height() - 2);
+
+    EXPECT_EQ(sign.parentWidget()->childAt(sign.geometry().center()), &sign) << "in front of the banner";
+
+    const auto inWindow = [this](const QWidget& w) { return QRect(w.mapTo(window.get(), QPoint(0, 0)), w.size()); };
+    const QRect place = inWindow(sign);
+    EXPECT_TRUE(inWindow(*sign.parentWidget()).contains(place)) << "inside the phase panel";
+    for (const char* name : {"timeCounter", "completedCounter", "distanceCounter", "speedCounter", "phaseGauge",
+                             "runningMark", "restingMark"}) {
+        EXPECT_FALSE(place.intersects(inWindow(widget<QWidget>(name)))) << name;
+    }
+    // Every banner's centred text stays clear of the sign.
+    QLabel& banner = widget<QLabel>("phaseBanner");
+    for (const char* caption : {"CALENTAMIENTO", "Periodo de ESFUERZO", "RECUPERACIÓN previa al Test",
+                                "Periodo de RECUPERACIÓN"}) {
+        const int textWidth = QFontMetrics(banner.font()).horizontalAdvance(QString::fromUtf8(caption));
+        const QRect text(inWindow(banner).center().x() - textWidth / 2, inWindow(banner).y(), textWidth,
+                         banner.height());
+        EXPECT_FALSE(place.intersects(text)) << caption;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "EffectLabel.h"
 #include "support/FakeRunPorts.h"
 #include "FlatButton.h"
+#include "LiveDisplay.h"
 #include "support/ResultsFakes.h"
 #include "ResultsCommands.h"
 #include "SoundOutputCheck.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace korvel {
 namespace {
@@ -65,6 +68,7 @@ protected:
                                         .wallClock = clocks,
                                         .sound = sink,
                                         .soundCheck = soundCheck,
+                                        .soundPlaying = [this] { return streaming; },
                                         .dialogs = dialogs,
                                         .writer = writer,
                                         .applicationDirectory = appDir.path(),
@@ -128,6 +132,7 @@ protected:
     FakeClocks clocks;
     RecordingSink sink{clocks};
     FakeSoundCheck soundCheck;
+    bool streaming = true;  // whether a sound device plays
     FakeDialogs dialogs;
     FakeWriter writer;
     int aboutWindows = 0;
@@ -358,6 +363,26 @@ TEST_F(MainWindowTest, SilentRunGoesOnWithoutBeeps)
     EXPECT_TRUE(sink.stationBeeps().empty());
 }
 
+TEST_F(MainWindowTest, NoSoundSignStandsInSightWhileATestRunsAndNothingPlays)
+{
+    streaming = false;
+    open();
+    QWidget* sign = child("noSoundSign");
+    EXPECT_FALSE(sign->isVisible()) << "no test runs";
+    EXPECT_TRUE(dialogs.calls.empty()) << "the activation's message depends on the sound check alone";
+
+    startEffortTestWithoutWarmUp();
+    ASSERT_TRUE(sign->isVisible());
+    EXPECT_EQ(window->childAt(sign->mapTo(window.get(), sign->rect().center())), sign) << "nothing lies over it";
+
+    streaming = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sign->isVisible(); }, 10 * LiveDisplay::kSoundPollMs));
+    streaming = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sign->isVisible(); }, 10 * LiveDisplay::kSoundPollMs));
+    click("stopButton");
+    EXPECT_FALSE(sign->isVisible());
+}
+
 TEST_F(MainWindowTest, RowButtonRecordsTheSubjectAndTheEndEnablesExport)
 {
     open();
@@ -377,6 +402,39 @@ TEST_F(MainWindowTest, RowButtonRecordsTheSubjectAndTheEndEnablesExport)
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(dialogs.saveRequests.back().initialFolder, (workingDir.path() + QStringLiteral("/Export")).toStdString());
     EXPECT_TRUE(window->results().resultsExported());
+}
+
+// A press handled 7.5 s after it was made, as after a stall of the program: the result is the
+// one shown when the button went down, found from the press event's own time stamp.
+TEST_F(MainWindowTest, RowButtonRecordsTheMomentOfItsPressNotOfItsHandling)
+{
+    open();
+    window->subjects().setCell(SubjectColumn::Name, 2, "Jugador dos");
+    startEffortTestWithoutWarmUp();
+    for (const std::uint32_t tick : {5'340u, 10'680u, 12'000u}) {
+        clocks.now = tick;
+        window->run().stationTick();
+        window->run().chronoTick();
+    }
+    ASSERT_EQ(window->run().reading(), (RunReading{"00:12", 1, 1, 16, "4,2"}));
+
+    auto* button = child<QWidget>("rowStopButton02");
+    const auto monotonicMs = [] {
+        return static_cast<quint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+    };
+    const auto sendMouse = [&](QEvent::Type type, quint64 stamp) {
+        QMouseEvent event(type, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(stamp);
+        QApplication::sendEvent(button, &event);
+    };
+    sendMouse(QEvent::MouseButtonPress, monotonicMs() - 7'500);  // 4.5 s into the test
+    sendMouse(QEvent::MouseButtonRelease, monotonicMs() - 7'400);
+    EXPECT_FALSE(window->subjects().isActive(2));
+    EXPECT_EQ(window->subjects().cell(SubjectColumn::Time, 2), "00:04");
+    EXPECT_EQ(window->subjects().cell(SubjectColumn::Distance, 2), "0") << "before the first station beep";
 }
 
 TEST_F(MainWindowTest, ChoosingAnotherModeAsksAboutResultsNotExported)

@@ -29,7 +29,7 @@ protected:
     {
         panel.resize(437, 336);
         panel.show();
-        QObject::connect(&panel, &SubjectsPanel::rowButtonPressed, [this](int row) { harness.press(row); });
+        QObject::connect(&panel, &SubjectsPanel::rowButtonPressed, [this](int row, quint64) { harness.press(row); });
         QObject::connect(&panel, &SubjectsPanel::exportRequested, [this] { harness.commands.exportResults(); });
     }
 
@@ -204,6 +204,26 @@ TEST_F(SubjectsPanelTest, RowButtonsShowForRunningRowsAndRecordTheirRow)
     EXPECT_EQ(table().currentRow(), 5);
     EXPECT_TRUE(grid().selectionModel()->isRowSelected(4)) << "the recorded row is selected";
     EXPECT_TRUE(cell(SubjectColumn::Time, 2).empty());
+}
+
+// The time of the press that made the click travels with it; a click no press made has none.
+TEST_F(SubjectsPanelTest, RowButtonClickCarriesThePressesOwnTime)
+{
+    nameRows({2, 5});
+    startEffortTest();
+    std::vector<std::pair<int, quint64>> clicks;
+    QObject::connect(&panel, &SubjectsPanel::rowButtonPressed,
+                     [&](int row, quint64 pressedAt) { clicks.emplace_back(row, pressedAt); });
+    const auto sendMouse = [](QWidget* button, QEvent::Type type, quint64 stamp) {
+        QMouseEvent event(type, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(stamp);
+        QApplication::sendEvent(button, &event);
+    };
+    sendMouse(rowButton(5), QEvent::MouseButtonPress, 123'456);
+    sendMouse(rowButton(5), QEvent::MouseButtonRelease, 123'789);
+    rowButton(2)->click();
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, quint64>>{{5, 123'456}, {2, 0}}));
 }
 
 TEST_F(SubjectsPanelTest, ClickInRowSelectOnlySelectsTheRow)

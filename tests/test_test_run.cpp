@@ -657,5 +657,149 @@ TEST_P(RowPressAroundABeep, RecordsTheStationOfTheLatestBeepHeard)
 
 INSTANTIATE_TEST_SUITE_P(BeforeAndAfter, RowPressAroundABeep, ::testing::Values(-50, 50));
 
+// A press is recorded with what was shown when it was made, however late it is handled: the
+// counters of the last beep due at or before its moment and the test time then.
+struct LatePress {
+    const char* name;
+    std::int32_t pressMs;    // the press's moment, from the due time of the fourth station beep
+    std::int32_t handledMs;  // when it is handled, from the same due time
+    bool ticksMeanwhile;     // whether the periodic ticks ran until then, or the machine stalled
+    long long metres;
+    const char* timeText;
+};
+
+class PressHandledLate : public TestRunTest, public ::testing::WithParamInterface<LatePress> {};
+
+TEST_P(PressHandledLate, RecordsTheValuesOfThePressesOwnMoment)
+{
+    const LatePress& c = GetParam();
+    fakes.sink.lead = 80;
+    startAt(0, 30, TestMode::RepeatPeriod);  // 1263 ms, 8 m a station, the test time from 80
+    runUntilBeeps(4);
+    const std::uint32_t due = fakes.sink.stationBeeps().back().dueMs;
+    ASSERT_EQ(due, 80u + 4u * 1263u);
+    const std::uint32_t press = due + static_cast<std::uint32_t>(c.pressMs);
+    const std::uint32_t handled = due + static_cast<std::uint32_t>(c.handledMs);
+    if (c.ticksMeanwhile) {
+        fakes.runUntil(run, handled, 10);
+    } else {
+        fakes.runUntil(run, std::min(press, due - 10), 10);
+        fakes.clocks.now = handled;
+    }
+    const RunReading r = run.readingAt(press);
+    EXPECT_EQ(r.distance, c.metres);
+    EXPECT_EQ(r.timeText, c.timeText);
+    EXPECT_EQ(r.currentPeriod, 30);
+    EXPECT_EQ(r.startPeriod, 30);
+    EXPECT_EQ(r.speedText, run.speedText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressHandledLate,
+    ::testing::Values(LatePress{"FiftyBeforeTheBeepAtOnce", -50, -50, true, 24, "00:05"},
+                      LatePress{"FiftyAfterTheBeepAtOnce", 50, 50, true, 32, "00:05"},
+                      LatePress{"FiftyBeforeTheBeepHandledAfterIt", -50, 400, true, 24, "00:05"},
+                      LatePress{"BeforeTheBeepHandledAfterTwoMore", -50, 2 * 1263 + 100, true, 24, "00:05"},
+                      // The press comes in before the tick prompted for the beep: it is counted first.
+                      LatePress{"AfterTheBeepBeforeItsTick", 50, 60, false, 32, "00:05"},
+                      // The tick that ends a stall shorter than two intervals counts the beep at its due time.
+                      LatePress{"AfterTheBeepHandledAfterAShortStall", 50, 1000, false, 32, "00:05"},
+                      // Ticks queued during a 9 s stall run before the press is handled.
+                      LatePress{"BeforeTheBeepHandledAfterAStall", -900, 8100, false, 24, "00:04"},
+                      // A beep due in a long stall was not heard: it is counted when the stall ends.
+                      LatePress{"AfterAMissedBeepHandledAfterAStall", 900, 9900, false, 24, "00:05"}),
+    [](const ::testing::TestParamInfo<LatePress>& info) { return std::string(info.param.name); });
+
+// As a coach saw it: a row pressed at 00:23, the program frozen for 11 s, the press handled
+// after the ticks queued meanwhile had moved the display to 00:34.
+TEST_F(TestRunTest, APressMadeDuringAStallIsNotRecordedWithTheValuesAtResume)
+{
+    startAt(0, 1);  // 5333 ms, 8 m a station
+    fakes.runUntil(run, 23500, 10);
+    const RunReading atPress = run.reading();
+    ASSERT_EQ(atPress, (RunReading{"00:23", 1, 1, 32, "4,2"}));
+    fakes.clocks.now = 34500;
+    fakes.deliverTicks(run);
+    ASSERT_EQ(run.timeText(), "00:34");
+    ASSERT_EQ(run.reading().distance, 40) << "the beep missed in the stall is counted at resume";
+    EXPECT_EQ(run.readingAt(23500), atPress);
+}
+
+TEST_F(TestRunTest, APressDuringARecoveryRecordsTheComingPeriodAsTheDisplayShowedIt)
+{
+    startAt(0, 1);
+    runUntilBeeps(37);
+    const std::uint32_t lastDue = 36 * 5333;
+    fakes.runUntil(run, lastDue + 10000, 10);
+    EXPECT_EQ(run.readingAt(lastDue - 1), (RunReading{"03:11", 1, 1, 280, "4,2"}));
+    EXPECT_EQ(run.readingAt(lastDue + 5000), (RunReading{"03:16", 2, 1, 288, "4,8"}));
+}
+
+TEST_F(TestRunTest, APressAfterTheWarmUpCountsItsTimeAndDistanceFromTheTestsStart)
+{
+    startAt(0, 1, TestMode::EffortTest, true);
+    runUntilBeeps(37 + 1);  // the warm-up, its recovery and the test's start beep
+    const std::uint32_t testStart = run.intervalStartMs();
+    fakes.runUntil(run, testStart + 6000, 10);
+    EXPECT_EQ(run.readingAt(testStart + 2000), (RunReading{"00:02", 1, 1, 0, "4,2"}));
+    EXPECT_EQ(run.readingAt(testStart + 5500), (RunReading{"00:05", 1, 1, 8, "4,2"}));
+}
+
+TEST_F(TestRunTest, APressAcrossTheClockWrapFindsItsMoment)
+{
+    const std::uint32_t nearWrap = std::numeric_limits<std::uint32_t>::max() - 6000;
+    startAt(nearWrap, 1);
+    fakes.runUntil(run, nearWrap + 12000, 10);
+    ASSERT_EQ(run.reading().distance, 16);
+    EXPECT_EQ(run.readingAt(nearWrap + 5000).distance, 0);
+    EXPECT_EQ(run.readingAt(nearWrap + 7000).distance, 8);
+    EXPECT_EQ(run.readingAt(nearWrap + 7000).timeText, "00:07");
+}
+
+// Moments the run cannot answer for give the values of now, as a press handled at once would.
+struct UnknownMoment {
+    const char* name;
+    std::int32_t fromNowMs;
+};
+
+class PressAtAnUnknownMoment : public TestRunTest, public ::testing::WithParamInterface<UnknownMoment> {};
+
+TEST_P(PressAtAnUnknownMoment, GivesTheValuesOfNow)
+{
+    startAt(1000, 30, TestMode::RepeatPeriod);
+    fakes.runUntil(run, 1000 + 90000, 10);
+    const RunReading now = run.reading();
+    ASSERT_EQ(now.timeText, "01:30");
+    EXPECT_EQ(run.readingAt(fakes.clocks.now + static_cast<std::uint32_t>(GetParam().fromNowMs)), now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PressAtAnUnknownMoment,
+                         ::testing::Values(UnknownMoment{"OlderThanTheHistory", -85000},
+                                           UnknownMoment{"BeforeTheTestBegan", -95000},
+                                           UnknownMoment{"InTheFuture", 5000}),
+                         [](const ::testing::TestParamInfo<UnknownMoment>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(TestRunTest, TheHistoryReachesAMinuteBack)
+{
+    startAt(1000, 30, TestMode::RepeatPeriod);
+    fakes.runUntil(run, 1000 + 90000, 10);
+    const RunReading then = run.readingAt(1000 + 30500);
+    EXPECT_EQ(then.timeText, "00:30");
+    EXPECT_EQ(then.distance, 8 * (30500 / 1263));
+}
+
+TEST_F(TestRunTest, APressOutsideARunningTestGivesTheValuesOfNow)
+{
+    startAt(0, 1);
+    fakes.runUntil(run, 12000, 10);
+    run.stop();
+    EXPECT_EQ(run.readingAt(4000), run.reading());
+    EXPECT_EQ(run.readingAt(4000).distance, 16);
+    run.newTest();
+    EXPECT_EQ(run.readingAt(4000), run.reading());
+}
+
 }  // namespace
 }  // namespace korvel

@@ -9,10 +9,12 @@
 #include "StoredColors.h"
 #include "TestRun.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -52,6 +54,18 @@ constexpr int kGaugeLeft = 4;
 constexpr int kGaugeTop = 23;
 constexpr int kGaugeHeight = 18;
 
+// The no-sound sign: dark red on yellow in a dark red frame, so that it stands out on the red
+// effort banner and the green recovery banner alike; a little taller than the banner, whose
+// centred text it leaves clear, and above the gauge.
+const QColor kNoSoundInk(193, 0, 0);
+const QColor kNoSoundBack(255, 255, 0);
+const QString kNoSoundCaption = QStringLiteral("SIN SONIDO");
+constexpr int kNoSoundFontSize = 13;
+constexpr int kNoSoundFrame = 2;
+constexpr int kNoSoundPadding = 5;
+constexpr QPoint kNoSoundPlace(2, 1);
+constexpr int kNoSoundHeight = 21;
+
 constexpr QSize kLapBox(18, 16);
 constexpr int kLapCaptionWidth = 60;
 constexpr int kLapInset = 2;
@@ -81,12 +95,18 @@ FlatButton* makeMark(const QString& name, const QIcon& icon, const EditionProfil
 
 }  // namespace
 
-LiveDisplay::LiveDisplay(const EditionProfile& profile, const LivePanels& panels)
-    : court_(panels.court), speedBox_(panels.speedBox)
+LiveDisplay::LiveDisplay(const EditionProfile& profile, const LivePanels& panels, std::function<bool()> soundPlaying)
+    : court_(panels.court), speedBox_(panels.speedBox), soundPlaying_(std::move(soundPlaying))
 {
     buildCounters(panels.counters, profile);
     buildPhaseRow(panels.phase, profile);
+    buildNoSoundSign(panels.phase);
     buildLapCounter(panels.window, profile);
+
+    // The sink's state changes on its own thread; reading it here, on the GUI thread, a few
+    // times a second needs no signal across threads and shows a loss within a poll.
+    soundPoll_.setInterval(kSoundPollMs);
+    QObject::connect(&soundPoll_, &QTimer::timeout, [this] { checkSound(); });
 }
 
 void LiveDisplay::buildCounters(QWidget* panel, const EditionProfile& profile)
@@ -161,6 +181,22 @@ void LiveDisplay::buildPhaseRow(QWidget* panel, const EditionProfile& profile)
     gauge_->setGeometry(kGaugeLeft, kGaugeTop, runningMark_->x() - 2 * kGaugeLeft, kGaugeHeight);
 }
 
+void LiveDisplay::buildNoSoundSign(QWidget* panel)
+{
+    noSoundSign_ = new QLabel(kNoSoundCaption, panel);
+    noSoundSign_->setObjectName(QStringLiteral("noSoundSign"));
+    noSoundSign_->setFont(arialFont(kNoSoundFontSize, true));
+    noSoundSign_->setAlignment(Qt::AlignCenter);
+    // A plain frame is drawn in the text's colour.
+    noSoundSign_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    noSoundSign_->setLineWidth(kNoSoundFrame);
+    setLabelColors(*noSoundSign_, kNoSoundInk, kNoSoundBack);
+    const int width = QFontMetrics(noSoundSign_->font()).horizontalAdvance(kNoSoundCaption)
+                      + 2 * (kNoSoundFrame + kNoSoundPadding);
+    noSoundSign_->setGeometry(QRect(kNoSoundPlace, QSize(width, kNoSoundHeight)));
+    noSoundSign_->hide();
+}
+
 void LiveDisplay::buildLapCounter(QWidget* window, const EditionProfile& profile)
 {
     // In front of the court panel's bottom right corner: the box two pixels in, the caption
@@ -200,6 +236,7 @@ void LiveDisplay::showRunStarted(const TestRun& run)
     gauge_->show();
     bringMarkForward(runningMark_);
     period_->setText(QString::number(run.currentPeriod()));
+    watchSound(true);
 }
 
 void LiveDisplay::showBeep(const TestRun& run)
@@ -280,6 +317,7 @@ void LiveDisplay::showTime(const TestRun& run)
 
 void LiveDisplay::showStopped(const TestRun&)
 {
+    watchSound(false);
     banner_->hide();
     gauge_->hide();
     runningMark_->hide();
@@ -298,6 +336,7 @@ void LiveDisplay::showReset(const TestRun& run)
     setEffortGauge(run);
     // The cone lit by the preceding showCone stays in sight as a red ring.
     court_->resetCones();
+    watchSound(false);
     banner_->hide();
     gauge_->hide();
     gauge_->resize(runningMark_->x() - 2 * gauge_->x(), gauge_->height());
@@ -338,6 +377,28 @@ void LiveDisplay::bringMarkForward(FlatButton* mark)
 {
     mark->show();
     mark->raise();
+}
+
+void LiveDisplay::watchSound(bool watching)
+{
+    if (!watching || !soundPlaying_) {
+        soundPoll_.stop();
+        noSoundSign_->hide();
+        return;
+    }
+    checkSound();
+    soundPoll_.start();
+}
+
+void LiveDisplay::checkSound()
+{
+    const bool lost = !soundPlaying_();
+    if (lost && noSoundSign_->isHidden()) {
+        noSoundSign_->show();
+        noSoundSign_->raise();
+    } else if (!lost) {
+        noSoundSign_->hide();
+    }
 }
 
 }  // namespace korvel

@@ -3,6 +3,10 @@
 #include "EditionProfile.h"
 #include "RunView.h"
 
+#include <QTimer>
+
+#include <functional>
+
 class QLabel;
 class QString;
 class QLineEdit;
@@ -23,15 +27,21 @@ struct LivePanels {
     CourtPanel* court;    // the edition's court panel
 };
 
-// What the operator watches while a test runs: counters, phase, gauge, marks, lap and court.
+// What the operator watches while a test runs: counters, phase, gauge, marks, lap and court,
+// and a "SIN SONIDO" sign over the banner's left end while no sound can be heard.
 // Each RunView call reads the run and changes only these widgets; the main window's own part
 // (configuration panel, command bar) is not done here.
 class LiveDisplay : public RunView {
 public:
     // The marks' design height; the speed panel is made this plus 4 high.
     static constexpr int kMarkHeight = 41;
+    // How often, while a test runs, whether sound is heard is asked again.
+    static constexpr int kSoundPollMs = 200;
 
-    LiveDisplay(const EditionProfile& profile, const LivePanels& panels);
+    // `soundPlaying` tells whether a sound device is playing now; it is asked on the GUI
+    // thread only. Without it no sign is ever shown.
+    LiveDisplay(const EditionProfile& profile, const LivePanels& panels,
+                std::function<bool()> soundPlaying = {});
 
     ProgressGauge& gauge() { return *gauge_; }
 
@@ -55,6 +65,9 @@ private:
     void setEffortGauge(const TestRun& run);
     void setLapShown(bool shown);
     void bringMarkForward(FlatButton* mark);
+    void buildNoSoundSign(QWidget* panel);
+    void watchSound(bool watching);
+    void checkSound();
 
     CourtPanel* court_;
     QLineEdit* speedBox_;
@@ -70,6 +83,9 @@ private:
     FlatButton* restingMark_ = nullptr;
     QLabel* lapCaption_ = nullptr;
     QLabel* lapNumber_ = nullptr;
+    QLabel* noSoundSign_ = nullptr;
+    std::function<bool()> soundPlaying_;
+    QTimer soundPoll_;
 };
 
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include "CourtPanel.h"
 #include "FlatButton.h"
 #include "HelpPanel.h"
+#include "InputEventTime.h"
 #include "JournalFile.h"
 #include "JournalTexts.h"
 #include "LiveDisplay.h"
@@ -140,7 +141,8 @@ void MainWindow::buildRun()
                                                                .phase = phasePanel_,
                                                                .window = this,
                                                                .speedBox = configuration_->speedBox(),
-                                                               .court = court_});
+                                                               .court = court_},
+                                          services_.soundPlaying);
     view_ = std::make_unique<WindowRunView>(*live_, *commands_, *configuration_);
     results_ = std::make_unique<ResultsCommands>(
         ExportContext{.editionTitle = profile_.editionTitle,
@@ -214,8 +216,9 @@ void MainWindow::connectCommands()
             [this](int period) { run_->previewPeriod(period); });
     connect(subjectsPanel_, &SubjectsPanel::exportRequested, this, [this] { results_->exportResults(); });
     connect(subjectsPanel_, &SubjectsPanel::clearRequested, this, [this] { results_->clearTable(); });
-    connect(subjectsPanel_, &SubjectsPanel::rowButtonPressed, this,
-            [this](int row) { results_->recordResult(row, run_->reading()); });
+    connect(subjectsPanel_, &SubjectsPanel::rowButtonPressed, this, [this](int row, quint64 pressedAt) {
+        results_->recordResult(row, run_->readingAt(inputEventMoment(pressedAt, services_.clock)));
+    });
     connect(subjectsPanel_, &SubjectsPanel::cellCommitted, this,
             [this](SubjectColumn column, int row) {
                 if (tableJournal_) {

@@ -19,6 +19,7 @@ std::unique_ptr<QDialog> MainWindowFactory::make()
                                      .wallClock = wallClock_,
                                      .sound = sound_,
                                      .soundCheck = soundCheck_,
+                                     .soundPlaying = [this] { return sound_.isStreaming(); },
                                      .dialogs = dialogs_,
                                      .writer = writer_,
                                      .applicationDirectory = QCoreApplication::applicationDirPath(),

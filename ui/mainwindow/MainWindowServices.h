@@ -21,6 +21,8 @@ struct MainWindowServices {
     WallClock& wallClock;
     BeepSink& sound;
     const SoundOutputCheck& soundCheck;
+    // Whether a sound device is playing the sink's stream now; empty when that cannot be told.
+    std::function<bool()> soundPlaying;
     ResultsDialogs& dialogs;
     ExportWriter& writer;
     // The executable's folder: the "Export" folder is made in it.

@@ -38,8 +38,9 @@ signals:
     // Any cell edit in progress has been committed before this is sent.
     void exportRequested();
     void clearRequested();
-    // A row's stop button (table row number, 1 onwards).
-    void rowButtonPressed(int row);
+    // A row's stop button (table row number, 1 onwards), with the time stamp of the mouse
+    // press that made the click (QInputEvent::timestamp), or 0 when no press made it.
+    void rowButtonPressed(int row, quint64 pressedAt);
     // A name or code typed into a cell is now in the table.
     void cellCommitted(SubjectColumn column, int row);
     // "Volver a activar..." was chosen for this row; the table has done it.
@@ -63,6 +64,7 @@ private:
     FlatButton* exportButton_;
     FlatButton* clearButton_;
     std::vector<FlatButton*> rowButtons_;
+    std::vector<quint64> pressStamps_;  // each row button's latest press not yet a click
     QMenu* popup_;
     QAction* reactivate_;
 };
