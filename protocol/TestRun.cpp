@@ -210,9 +210,9 @@ void TestRun::handBeep(std::uint32_t dueMs)
     }
     withdrawSounds();
     handedDueMs_ = dueMs;
-    if (soundAvailable_) {
-        ports_.sound.scheduleBeep(dueMs);
-    }
+    // Handed over even when the start found no sound output: the sink plays it on a device
+    // that appears later, and stays silent otherwise.
+    ports_.sound.scheduleBeep(dueMs);
     // A beep is counted on the first tick past its due time.
     ports_.ticks.promptAt(dueMs + 1);
 }

@@ -15,10 +15,7 @@ using testing::SoundEvent;
 
 class TestRunTest : public ::testing::Test {
 protected:
-    explicit TestRunTest(SportEdition edition = SportEdition::Basket) : run(profileFor(edition), fakes.ports())
-    {
-        run.setSoundAvailable(true);
-    }
+    explicit TestRunTest(SportEdition edition = SportEdition::Basket) : run(profileFor(edition), fakes.ports()) {}
 
     void startAt(std::uint32_t nowMs, int period, TestMode mode = TestMode::EffortTest, bool warmUp = false)
     {
@@ -388,7 +385,6 @@ TEST_P(DistanceInEveryEdition, IsRoundedToTheNearestMetre)
     const DistanceCase& c = GetParam();
     FakeRunPorts fakes;
     TestRun run(profileFor(c.edition), fakes.ports());
-    run.setSoundAvailable(true);
     fakes.configuration.period = 1;
     run.newTest();
     run.start();
@@ -521,16 +517,6 @@ TEST_F(TestRunTest, ChronometerKeepsCountingMinutesPastTheHour)
     EXPECT_EQ(run.timeText(), "65:00");
     fakes.runUntil(run, 65u * 60u * 1000u + 9000u, 100);
     EXPECT_EQ(run.timeText(), "65:09");
-}
-
-TEST_F(TestRunTest, WithoutSoundTheStationBeepsAreSilentButTheWarningSounds)
-{
-    run.setSoundAvailable(false);
-    startAt(0, 30);
-    fakes.runUntil(run, 36 * 1263 + 28500, 10);
-    EXPECT_EQ(run.phase(), RunPhase::Recovery);
-    EXPECT_TRUE(fakes.sink.stationBeeps().empty());
-    EXPECT_FALSE(fakes.sink.alertTimes().empty());
 }
 
 TEST_F(TestRunTest, NewTestResetsTheRunAndAsksAboutUnsavedResultsLast)

@@ -16,7 +16,6 @@
 #include "EditionProfile.h"
 #include "ElapsedMillisecondClock.h"
 #include "ExpectedSchedule.h"
-#include "MediaDevicesSoundCheck.h"
 #include "QtRunTicks.h"
 #include "QtWallClock.h"
 #include "RunConfiguration.h"
@@ -284,7 +283,6 @@ int runTest(const QCommandLineParser& args)
     NoSubjects subjects;
     TestRun run(profile, RunPorts{clock, wallClock, tee, view, ticks, configuration, subjects});
     runPointer = &run;
-    run.setSoundAvailable(MediaDevicesSoundCheck().soundAvailable());
 
     const auto beeps = static_cast<std::size_t>(args.value("beeps").toInt());
     const std::uint32_t startMs = clock.nowMs();
