@@ -47,7 +47,7 @@ void TestRun::start()
     // The start beep cannot be heard sooner than the sink's lead: the run begins when it is.
     lastTickMs_ = ports_.clock.nowMs();
     startDueMs_ = lastTickMs_ + ports_.sound.leadMs();
-    handBeep(*startDueMs_);
+    handBeep(*startDueMs_, BeepKind::Start);
     setTicks(kStationTicks);
     stationTick();
 }
@@ -200,10 +200,10 @@ void TestRun::handNextBeep()
         due = earliest;
         intervalStartMs_ = due - static_cast<std::uint32_t>(*interval);
     }
-    handBeep(due);
+    handBeep(due, BeepKind::Station);
 }
 
-void TestRun::handBeep(std::uint32_t dueMs)
+void TestRun::handBeep(std::uint32_t dueMs, BeepKind kind)
 {
     if (handedDueMs_ == dueMs) {
         return;
@@ -212,7 +212,11 @@ void TestRun::handBeep(std::uint32_t dueMs)
     handedDueMs_ = dueMs;
     // Handed over even when the start found no sound output: the sink plays it on a device
     // that appears later, and stays silent otherwise.
-    ports_.sound.scheduleBeep(dueMs);
+    if (kind == BeepKind::Start) {
+        ports_.sound.scheduleStartBeep(dueMs);
+    } else {
+        ports_.sound.scheduleBeep(dueMs);
+    }
     // A beep is counted on the first tick past its due time.
     ports_.ticks.promptAt(dueMs + 1);
 }
@@ -267,7 +271,7 @@ void TestRun::beginRecovery()
     // start beep at the end.
     const int duration = warmUpActive_ ? profile_.preTestRecoveryMs : profile_.recoveryMs;
     ports_.sound.scheduleAlert(intervalStartMs_ + static_cast<std::uint32_t>((duration - 3000) / 1000 * 1000));
-    handBeep(intervalStartMs_ + static_cast<std::uint32_t>(duration));
+    handBeep(intervalStartMs_ + static_cast<std::uint32_t>(duration), BeepKind::Start);
 }
 
 void TestRun::recoveryTick()

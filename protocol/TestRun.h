@@ -81,7 +81,8 @@ private:
     void begin(std::uint32_t dueMs);
     bool reached(std::uint32_t dueMs) const;
     void handNextBeep();
-    void handBeep(std::uint32_t dueMs);
+    enum class BeepKind { Station, Start };
+    void handBeep(std::uint32_t dueMs, BeepKind kind);
     void withdrawSounds();
     void showSpeedLabel();
     void stationBeep(int intervalMs);

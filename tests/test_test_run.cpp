@@ -595,6 +595,47 @@ TEST_F(TestRunTest, TheRunBeginsWhenItsStartBeepIsHeard)
     EXPECT_EQ(run.timeText(), "01:04") << "the test time counts from the start beep, not from the press";
 }
 
+TEST_F(TestRunTest, OnlyTheStartBeepsAskToBeHeardEvenWhenLate)
+{
+    startAt(0, 1);
+    runUntilBeeps(37 + 2);  // into the second period
+    std::vector<std::uint32_t> starts;
+    for (const SoundEvent& e : fakes.sink.stationBeeps()) {
+        if (e.start) {
+            starts.push_back(e.dueMs);
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<std::uint32_t>{0, 36 * 5333 + 30000})) << "the test's and the second period's";
+}
+
+// The whole program stalls over a period's start beep and resumes this long after it was due.
+class StallOverAStartBeep : public TestRunTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(StallOverAStartBeep, TheStartBeepStaysWithTheSinkAndThePeriodStartsOnTheFirstTick)
+{
+    fakes.sink.lead = 80;
+    startAt(0, 1);
+    runUntilBeeps(37);
+    const std::uint32_t startDue = fakes.sink.stationBeeps().back().dueMs;
+    ASSERT_TRUE(fakes.sink.stationBeeps().back().start);
+    fakes.runUntil(run, startDue - 1000, 10);
+    const int withdrawals = fakes.sink.withdrawals;
+
+    fakes.clocks.now = startDue + GetParam();
+    fakes.deliverTicks(run);
+    EXPECT_EQ(run.phase(), RunPhase::EffortPeriod);
+    ASSERT_EQ(fakes.view.named("showEffortBegun").size(), 1u);
+    EXPECT_EQ(fakes.view.named("showEffortBegun")[0].atMs, fakes.clocks.now) << "the period start is shown at once";
+    EXPECT_EQ(fakes.sink.withdrawals, withdrawals) << "nothing handed over withdraws the late start beep";
+    const auto starts = std::count_if(fakes.sink.events.begin(), fakes.sink.events.end(),
+                                      [&](const SoundEvent& e) { return e.start && e.dueMs == startDue; });
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(fakes.sink.stationBeeps().back().start) << "the next station beep is handed over";
+}
+
+// Shorter and longer than the coming period's interval (4800 ms).
+INSTANTIATE_TEST_SUITE_P(ResumedLate, StallOverAStartBeep, ::testing::Values(500u, 2500u, 12000u));
+
 TEST_F(TestRunTest, StopBeforeTheStartBeepIsHeardLeavesTheRunIdleAndSilent)
 {
     fakes.sink.lead = 80;

@@ -104,6 +104,7 @@ public:
     {
         timer_.start(std::max(0, static_cast<std::int32_t>(dueMs - clock_.nowMs())));
     }
+    void scheduleStartBeep(std::uint32_t dueMs) override { scheduleBeep(dueMs); }
     void scheduleAlert(std::uint32_t) override {}
     void withdrawSounds() override { timer_.stop(); }
 
@@ -128,6 +129,14 @@ public:
         first_.scheduleBeep(dueMs);
         if (second_ != nullptr) {
             second_->scheduleBeep(dueMs);
+        }
+    }
+    void scheduleStartBeep(std::uint32_t dueMs) override
+    {
+        dueMs_.push_back(dueMs);
+        first_.scheduleStartBeep(dueMs);
+        if (second_ != nullptr) {
+            second_->scheduleStartBeep(dueMs);
         }
     }
     void scheduleAlert(std::uint32_t dueMs) override

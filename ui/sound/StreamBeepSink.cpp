@@ -59,6 +59,11 @@ void StreamBeepSink::scheduleBeep(std::uint32_t dueMs)
     feeder_.addBeep(dueMs + kScreenDelayMs);
 }
 
+void StreamBeepSink::scheduleStartBeep(std::uint32_t dueMs)
+{
+    feeder_.addStartBeep(dueMs + kScreenDelayMs);
+}
+
 void StreamBeepSink::scheduleAlert(std::uint32_t dueMs)
 {
     feeder_.addAlert(dueMs + kScreenDelayMs);

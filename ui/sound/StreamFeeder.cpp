@@ -52,6 +52,12 @@ void StreamFeeder::addBeep(std::uint32_t dueMs)
     shared_->stream.addBeep(dueMs);
 }
 
+void StreamFeeder::addStartBeep(std::uint32_t dueMs)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->stream.addStartBeep(dueMs);
+}
+
 void StreamFeeder::addAlert(std::uint32_t dueMs)
 {
     const std::lock_guard lock(shared_->mutex);

@@ -34,6 +34,7 @@ public:
     StreamFeeder& operator=(const StreamFeeder&) = delete;
 
     void addBeep(std::uint32_t dueMs);
+    void addStartBeep(std::uint32_t dueMs);
     void addAlert(std::uint32_t dueMs);
     void withdraw();
 
