@@ -13,8 +13,8 @@ namespace korvel {
 class MillisecondClock;
 
 // Plays the run's sounds through one continuous stream on the sound server's default
-// output, fed from a thread of its own and opened again whenever it is lost, or while no
-// server is to be had. Each sound is heard at its due time: the server tells how long
+// output, fed from a thread of its own and opened again whenever it is lost or hangs, or
+// while no server is to be had. Each sound is heard at its due time: the server tells how long
 // a frame written now takes to be heard. While no stream plays, beeps are silent and the alert
 // falls back to the system's.
 class StreamBeepSink : public QObject, public BeepSink {
