@@ -107,7 +107,10 @@ struct DeviceLog {
     std::int64_t openedUs = 0;
     std::map<std::int64_t, std::int16_t> sound;  // position -> sample, silence left out
     std::atomic<bool> failing = false;           // the server was killed
-    std::atomic<bool> hung = false;              // the server stopped: a write blocks until released
+    // The server stopped: a call blocks until released. Which call hangs first is up to the test.
+    std::atomic<bool> hung = false;
+    std::atomic<bool> latencyHangs = true;
+    std::atomic<bool> writeHangs = true;
     std::atomic<int> callsWhileHung = 0;
     std::atomic<int> callsAfterRelease = 0;
     std::atomic<bool> released = false;
@@ -149,12 +152,12 @@ public:
 
     std::optional<std::int64_t> latencyUs() override
     {
-        holdWhileHung();
+        holdWhileHung(log_->latencyHangs);
         return log_->failing ? std::nullopt : std::optional(queuedUs());
     }
     bool write(std::span<const std::int16_t> frames, std::int64_t replacedFrames) override
     {
-        holdWhileHung();
+        holdWhileHung(log_->writeHangs);
         const std::lock_guard lock(log_->mutex);
         position_ -= replacedFrames;
         log_->sound.erase(log_->sound.lower_bound(position_), log_->sound.end());
@@ -170,15 +173,15 @@ public:
 
 private:
     std::int64_t queuedUs() const { return log_->openedUs + position_ * 1'000'000 / kRate - steadyUs(); }
-    void holdWhileHung()
+    void holdWhileHung(bool thisCallHangs)
     {
         if (log_->released) {
             ++log_->callsAfterRelease;
         }
-        if (log_->hung) {
+        if (log_->hung && thisCallHangs) {
             ++log_->callsWhileHung;
         }
-        while (log_->hung) {
+        while (log_->hung && thisCallHangs) {
             std::this_thread::sleep_for(1ms);
         }
         // No room until the queue is down to 300 ms.
@@ -261,28 +264,39 @@ TEST(StreamFeeder, AfterTheServerIsBackTheBeepsComeOnTheRunningScheduleWithNothi
     EXPECT_EQ(second->remnants(), 0) << "nothing of the beeps due while there was no server";
 }
 
-TEST(StreamFeeder, AWriteThatHangsNeverHoldsTheCallerAndIsGivenUpForANewOutput)
+enum class HungCall { Open, Latency, Write };
+
+class CallThatHangs : public ::testing::TestWithParam<HungCall> {};
+
+TEST_P(CallThatHangs, NeverHoldsTheCallerAndIsGivenUpForANewOutput)
 {
     SteadyClock clock;
     const auto stuck = std::make_shared<DeviceLog>();
     const auto next = std::make_shared<DeviceLog>();
+    stuck->latencyHangs = GetParam() == HungCall::Latency;
+    stuck->writeHangs = GetParam() == HungCall::Write;
+    std::atomic<bool> openHangs = GetParam() == HungCall::Open;
     std::atomic<bool> serverAnswers = true;
     std::atomic<int> opens = 0;
-    const SoundOutputOpener open = [&, stuck, next]() -> std::unique_ptr<SoundOutput> {
-        if (opens > 0 && !serverAnswers) {
-            ++opens;
-            return nullptr;
+    const SoundOutputOpener open = [&]() -> std::unique_ptr<SoundOutput> {
+        const int attempt = ++opens;
+        if (attempt == 1) {
+            while (openHangs) {
+                std::this_thread::sleep_for(1ms);
+            }
+            return std::make_unique<PacedOutput>(stuck);
         }
-        return std::make_unique<PacedOutput>(++opens == 1 ? stuck : next);
+        return serverAnswers ? std::make_unique<PacedOutput>(next) : nullptr;
     };
     auto feeder = std::make_unique<StreamFeeder>(
         BeepStream(BeepMixer(countingBeep(), {1}), StreamTiming{}), clock, open,
         StreamFeeder::Settings{.blockFrames = 220, .retryInterval = 50ms, .stuckAfter = 300ms});
-    ASSERT_TRUE(waitFor([&] { return feeder->playing(); }));
-
+    if (GetParam() != HungCall::Open) {
+        ASSERT_TRUE(waitFor([&] { return feeder->playing(); }));
+        stuck->hung = true;
+        ASSERT_TRUE(waitFor([&] { return stuck->callsWhileHung > 0; }));
+    }
     serverAnswers = false;
-    stuck->hung = true;
-    ASSERT_TRUE(waitFor([&] { return stuck->callsWhileHung > 0; }));
     // Everything the user interface asks of the feeder returns while the call hangs.
     auto asked = std::async(std::launch::async, [&] {
         feeder->addBeep(clock.nowMs() + 500);
@@ -304,8 +318,10 @@ TEST(StreamFeeder, AWriteThatHangsNeverHoldsTheCallerAndIsGivenUpForANewOutput)
     // The stuck call returns at last: its thread touches its output no more and ends.
     stuck->released = true;
     stuck->hung = false;
+    openHangs = false;
     ASSERT_TRUE(waitFor([&] { return stuck->destroyed.load(); }));
     EXPECT_EQ(stuck->callsAfterRelease, 0);
+    EXPECT_TRUE(stuck->onsetsMs().empty());
     EXPECT_TRUE(feeder->playing());
 
     // Stopping while a call hangs does not wait for it.
@@ -317,6 +333,9 @@ TEST(StreamFeeder, AWriteThatHangsNeverHoldsTheCallerAndIsGivenUpForANewOutput)
     stopped.wait();
     EXPECT_TRUE(waitFor([&] { return next->destroyed.load(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenLatencyAndWrite, CallThatHangs,
+                         ::testing::Values(HungCall::Open, HungCall::Latency, HungCall::Write));
 
 }  // namespace
 }  // namespace korvel
