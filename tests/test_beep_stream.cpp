@@ -45,6 +45,13 @@ public:
     void write(std::span<const std::int16_t> block, std::int64_t replacedFrames)
     {
         ASSERT_LE(replacedFrames, static_cast<std::int64_t>(queue_.size())) << "a frame replaced after it left the queue";
+        if (replacedFrames < 0) {
+            // A skip: the past the device played on is dropped, the rest is silence.
+            const std::int64_t past = std::min(owed_, -replacedFrames);
+            owed_ -= past;
+            queue_.insert(queue_.end(), static_cast<std::size_t>(-replacedFrames - past), 0);
+            replacedFrames = 0;
+        }
         queue_.erase(queue_.end() - replacedFrames, queue_.end());
         const auto late = static_cast<std::size_t>(std::min<std::int64_t>(owed_, static_cast<std::int64_t>(block.size())));
         owed_ -= static_cast<std::int64_t>(late);
@@ -401,7 +408,7 @@ TEST_P(ProgramStall, AStartBeepDueInsideSoundsWholeAtOnceOnResume)
     const auto found = onsets();
     ASSERT_EQ(found.size(), 2u);
     EXPECT_GE(found[1], framesAt(resume)) << "not before the stall ended";
-    EXPECT_LE(found[1], framesAt(resume + StreamTiming{}.firmMs + 5)) << "at once";
+    EXPECT_LE(found[1], framesAt(resume + StreamTiming{}.lateStartMs + 5)) << "at once";
     EXPECT_EQ(device_.heard()[static_cast<std::size_t>(found[1] + 8819)], 8820) << "whole";
     EXPECT_EQ(remnants(), 0);
 }
@@ -420,7 +427,7 @@ TEST_F(BeepStreamTest, AStartBeepHandedOverLateSoundsAtOnceWhereAStationBeepIsDr
     const auto found = onsets();
     ASSERT_EQ(found.size(), 2u);
     EXPECT_GT(found[1], framesAt(2000));
-    EXPECT_LE(found[1], framesAt(2000 + StreamTiming{}.firmMs + 5));
+    EXPECT_LE(found[1], framesAt(2000 + StreamTiming{}.lateStartMs + 5));
     EXPECT_EQ(remnants(), 0);
 }
 
@@ -446,7 +453,7 @@ TEST_F(BeepStreamTest, AStartBeepStillToComeWhenTheDeviceIsLostSoundsOnTheNewOne
     const auto found = onsets();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_GE(found[0], framesAt(1900));
-    EXPECT_LE(found[0], framesAt(1900 + StreamTiming{}.firmMs + 5));
+    EXPECT_LE(found[0], framesAt(1900 + StreamTiming{}.lateStartMs + 5));
 }
 
 TEST_F(BeepStreamTest, AfterTheDeviceStallsWithItsQueueFullWhatItHeldIsNotHeardLate)

@@ -62,6 +62,7 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
     const std::int64_t now = clock_.observe(nowMs);
     const std::int64_t expected = frameAtUs(now * 1000 + latencyUs);
     const std::int64_t firm = frameAtUs(now * 1000 + timing_.firmMs * 1000LL);
+    const std::int64_t atOnce = frameAtUs(now * 1000 + timing_.lateStartMs * 1000LL);
     // A start beep from here on has not been heard; the old device may not have played one
     // written to it.
     std::int64_t unheardFrom = std::numeric_limits<std::int64_t>::min();
@@ -70,15 +71,15 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
         // belonged to the old device.
         anchored_ = true;
         head_ = expected;
-        dropBefore(head_, firm, unheardFrom);
+        dropBefore(head_, atOnce, unheardFrom);
     } else {
         unheardFrom = head_;
-        correct(now, expected, firm);
+        correct(now, expected, firm, atOnce);
     }
     if (head_ < firm) {
         // The device ran dry and played on: what the timeline holds before the firm frames can
         // only be heard late, or in part.
-        dropBefore(firm, firm, unheardFrom);
+        dropBefore(firm, atOnce, unheardFrom);
     }
     if (withdrawing_) {
         withdrawing_ = false;
@@ -87,7 +88,7 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
         rewriteFrom(firm);
     }
     for (const Incoming& sound : incoming_) {
-        place(sound, firm);
+        place(sound, firm, atOnce);
     }
     incoming_.clear();
     mixer_.forgetEndedBy(std::min(firm, head_));
@@ -97,12 +98,14 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
         replaced = std::min(head_ - *rewriteFrom_, written_);
         head_ -= replaced;
         rewriteFrom_.reset();
+    } else if (head_ < firm && silenceOwed_ == 0) {
+        // The device ran dry: it skips at once to the frames it will play soon, so that a sound
+        // due then, a start beep above all, is written in time.
+        replaced = head_ - firm;
+        head_ = firm;
     }
 
-    // A device that ran dry is written at once through to the frames it will play soon, so that
-    // a sound due then is written in time; never more than a second at once, to bound the block.
-    const std::int64_t catchUp = std::min(firm - head_, frameAtUs(1'000'000));
-    const std::int64_t count = std::max<std::int64_t>({frames, catchUp + frames, 0});
+    const std::int64_t count = std::max<std::int64_t>(frames, 0);
     const std::int64_t silence = std::min(silenceOwed_, count);
     block_.assign(static_cast<std::size_t>(silence), 0);
     block_.resize(static_cast<std::size_t>(count));
@@ -116,17 +119,17 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
     return Block{block_, replaced};
 }
 
-void BeepStream::correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm)
+void BeepStream::correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce)
 {
     // Silence still owed is written before the timeline goes on, so the timeline lands that
     // much later: counting it keeps a wait from being judged twice.
     const std::optional<std::int64_t> lag = lagWatch_.lasting(nowMs, expected + silenceOwed_ - head_);
     if (lag) {
-        jump(*lag, firm);
+        jump(*lag, firm, atOnce);
     }
 }
 
-void BeepStream::jump(std::int64_t frames, std::int64_t firm)
+void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce)
 {
     skipped_ += frames;
     if (frames < 0) {
@@ -138,7 +141,7 @@ void BeepStream::jump(std::int64_t frames, std::int64_t firm)
     if (frames <= jumpFrames_) {
         // A slow drift: what lies between could only be heard late.
         head_ += frames;
-        dropBefore(head_, firm, unheardFrom);
+        dropBefore(head_, atOnce, unheardFrom);
         return;
     }
     // A stall (the device ran dry, or stalled with its queue full): the timeline goes on from
@@ -151,11 +154,11 @@ void BeepStream::jump(std::int64_t frames, std::int64_t firm)
     const std::int64_t from = landing - std::clamp<std::int64_t>(landing - firm, 0, std::max<std::int64_t>(held, 0));
     silenceOwed_ = 0;
     head_ = landing;
-    dropBefore(from, firm, unheardFrom);
+    dropBefore(from, atOnce, unheardFrom);
     rewriteFrom(from);
 }
 
-void BeepStream::dropBefore(std::int64_t frame, std::int64_t firm, std::int64_t unheardFrom)
+void BeepStream::dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom)
 {
     // A start beep not heard yet is kept: it sounds at once instead.
     const auto unheard = [&](std::int64_t start) { return start >= unheardFrom && start < frame; };
@@ -163,20 +166,23 @@ void BeepStream::dropBefore(std::int64_t frame, std::int64_t firm, std::int64_t 
     std::erase_if(startBeeps_, [&](std::int64_t start) { return start < frame; });
     mixer_.dropBefore(frame);
     if (keepStart) {
-        const std::int64_t start = std::max(frame, firm);
+        const std::int64_t start = std::max(frame, atOnce);
         mixer_.addBeep(start);
         startBeeps_.push_back(start);
     }
 }
 
-void BeepStream::place(const Incoming& sound, std::int64_t firm)
+void BeepStream::place(const Incoming& sound, std::int64_t firm, std::int64_t atOnce)
 {
     std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
     if (start < firm) {
-        if (sound.kind != Kind::StartBeep && firm - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
+        if (sound.kind == Kind::StartBeep) {
+            start = atOnce;
+        } else if (firm - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
             return;
+        } else {
+            start = firm;
         }
-        start = firm;
     }
     rewriteFrom(start);
     switch (sound.kind) {

@@ -68,11 +68,11 @@ private:
     };
 
     std::int64_t frameAtUs(std::int64_t us) const;
-    void place(const Incoming& sound, std::int64_t firm);
+    void place(const Incoming& sound, std::int64_t firm, std::int64_t atOnce);
     void rewriteFrom(std::int64_t frame);
-    void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm);
-    void jump(std::int64_t frames, std::int64_t firm);
-    void dropBefore(std::int64_t frame, std::int64_t firm, std::int64_t unheardFrom);
+    void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce);
+    void jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce);
+    void dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom);
 
     BeepMixer mixer_;
     StreamTiming timing_;
