@@ -12,8 +12,13 @@ public:
     virtual ~BeepSink() = default;
     // How long before its due time a sound must be handed over to be heard exactly then.
     virtual std::uint32_t leadMs() const = 0;
-    // A station or start beep, heard from dueMs. A new beep cuts off one still sounding.
+    // A station beep, heard from dueMs, or not at all once that time cannot be kept. A new beep
+    // cuts off one still sounding.
     virtual void scheduleBeep(std::uint32_t dueMs) = 0;
+    // The start beep of the test or of a period, heard from dueMs; one whose time passed before
+    // it could sound (the program or the device stalled) sounds at once, since the players
+    // wait for it to set off.
+    virtual void scheduleStartBeep(std::uint32_t dueMs) = 0;
     // The recovery's warning, heard from dueMs.
     virtual void scheduleAlert(std::uint32_t dueMs) = 0;
     // Every sound handed over that has not begun to sound is dropped and never heard.

@@ -93,7 +93,7 @@ void TestRun::start()
     // The start beep cannot be heard sooner than the sink's lead: the run begins when it is.
     lastTickMs_ = ports_.clock.nowMs();
     startDueMs_ = lastTickMs_ + ports_.sound.leadMs();
-    handBeep(*startDueMs_);
+    handBeep(*startDueMs_, BeepKind::Start);
     setTicks(kStationTicks);
     stationTick();
 }
@@ -254,17 +254,21 @@ void TestRun::handNextBeep()
         due = earliest;
         intervalStartMs_ = due - static_cast<std::uint32_t>(*interval);
     }
-    handBeep(due);
+    handBeep(due, BeepKind::Station);
 }
 
-void TestRun::handBeep(std::uint32_t dueMs)
+void TestRun::handBeep(std::uint32_t dueMs, BeepKind kind)
 {
     if (handedDueMs_ == dueMs) {
         return;
     }
     withdrawSounds();
     handedDueMs_ = dueMs;
-    if (soundAvailable_) {
+    // Handed over even when the start found no sound output: the sink plays it on a device
+    // that appears later, and stays silent otherwise.
+    if (kind == BeepKind::Start) {
+        ports_.sound.scheduleStartBeep(dueMs);
+    } else {
         ports_.sound.scheduleBeep(dueMs);
     }
     // A beep is counted on the first tick past its due time.
@@ -321,7 +325,7 @@ void TestRun::beginRecovery()
     // start beep at the end.
     const int duration = warmUpActive_ ? profile_.preTestRecoveryMs : profile_.recoveryMs;
     ports_.sound.scheduleAlert(intervalStartMs_ + static_cast<std::uint32_t>((duration - 3000) / 1000 * 1000));
-    handBeep(intervalStartMs_ + static_cast<std::uint32_t>(duration));
+    handBeep(intervalStartMs_ + static_cast<std::uint32_t>(duration), BeepKind::Start);
 }
 
 void TestRun::recoveryTick()

@@ -51,8 +51,6 @@ public:
     void recoveryTick();
     void chronoTick();
 
-    void setSoundAvailable(bool available) { soundAvailable_ = available; }
-
     // The working copy of the edition's table: edits take effect from the next tick.
     PeriodTable& workingTable() { return profile_.periodTable; }
 
@@ -75,7 +73,6 @@ public:
     const std::string& timeText() const { return timeText_; }
     const std::string& speedText() const { return speedText_; }
     const std::string& initialSpeedText() const { return initialSpeedText_; }
-    bool soundAvailable() const { return soundAvailable_; }
     TickSet ticks() const { return ticks_; }
 
     // The values a subject's result is made of, as the display shows them now.
@@ -91,7 +88,8 @@ private:
     void begin(std::uint32_t dueMs);
     bool reached(std::uint32_t dueMs) const;
     void handNextBeep();
-    void handBeep(std::uint32_t dueMs);
+    enum class BeepKind { Station, Start };
+    void handBeep(std::uint32_t dueMs, BeepKind kind);
     void withdrawSounds();
     void showSpeedLabel();
     void stationBeep(int intervalMs);
@@ -123,7 +121,6 @@ private:
     std::string timeText_ = "00:00";
     std::string speedText_ = "0";
     std::string initialSpeedText_;
-    bool soundAvailable_ = false;
     TickSet ticks_;
     std::optional<std::uint32_t> startDueMs_;   // a start waiting for its start beep
     std::optional<std::uint32_t> handedDueMs_;  // the coming beep, as handed to the sink

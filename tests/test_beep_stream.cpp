@@ -26,22 +26,36 @@ std::int64_t framesAt(std::int64_t ms)
 // one every 1/44100 s, each heard a fixed pipeline delay after it leaves the queue. The frames
 // still queued may be written again. It plays silence when the queue runs dry, may stall
 // (playing nothing, keeping its queue), and reports the time until a frame written now is
-// heard, give or take a wobble.
+// heard, give or take a wobble. Like the sound server, it may keep its clock running when the
+// queue runs dry: the frames written for the time gone by are then dropped, and the time until
+// a frame written now is heard goes below zero.
 class FakeDevice {
 public:
-    explicit FakeDevice(std::int64_t pipelineFrames) : pipelineFrames_(pipelineFrames) {}
+    explicit FakeDevice(std::int64_t pipelineFrames, bool dropsLateFrames = false)
+        : pipelineFrames_(pipelineFrames), dropsLateFrames_(dropsLateFrames)
+    {
+    }
 
     bool hasRoom() const { return static_cast<std::int64_t>(queue_.size()) < kBufferFrames; }
     std::int64_t latencyUs() const
     {
-        const std::int64_t frames = static_cast<std::int64_t>(queue_.size()) + pipelineFrames_;
+        const std::int64_t frames = static_cast<std::int64_t>(queue_.size()) - owed_ + pipelineFrames_;
         return frames * 1'000'000 / kRate + (wobbleUs ? wobbleUs(frame_) : 0);
     }
     void write(std::span<const std::int16_t> block, std::int64_t replacedFrames)
     {
         ASSERT_LE(replacedFrames, static_cast<std::int64_t>(queue_.size())) << "a frame replaced after it left the queue";
+        if (replacedFrames < 0) {
+            // A skip: the past the device played on is dropped, the rest is silence.
+            const std::int64_t past = std::min(owed_, -replacedFrames);
+            owed_ -= past;
+            queue_.insert(queue_.end(), static_cast<std::size_t>(-replacedFrames - past), 0);
+            replacedFrames = 0;
+        }
         queue_.erase(queue_.end() - replacedFrames, queue_.end());
-        queue_.insert(queue_.end(), block.begin(), block.end());
+        const auto late = static_cast<std::size_t>(std::min<std::int64_t>(owed_, static_cast<std::int64_t>(block.size())));
+        owed_ -= static_cast<std::int64_t>(late);
+        queue_.insert(queue_.end(), block.begin() + static_cast<std::ptrdiff_t>(late), block.end());
     }
     void stall(std::int64_t fromMs, std::int64_t toMs) { stalls_.emplace_back(framesAt(fromMs), framesAt(toMs)); }
     void setPipelineFrames(std::int64_t frames) { pipelineFrames_ = frames; }
@@ -52,7 +66,11 @@ public:
         for (; frame_ < frame; ++frame_) {
             const bool stalled = std::any_of(stalls_.begin(), stalls_.end(),
                                              [&](const auto& s) { return frame_ >= s.first && frame_ < s.second; });
-            if (stalled || queue_.empty()) {
+            if (stalled) {
+                continue;
+            }
+            if (queue_.empty()) {
+                owed_ += dropsLateFrames_ ? 1 : 0;
                 continue;
             }
             const auto at = static_cast<std::size_t>(frame_ + pipelineFrames_);
@@ -69,6 +87,8 @@ public:
 
 private:
     std::int64_t pipelineFrames_;
+    bool dropsLateFrames_;
+    std::int64_t owed_ = 0;  // frames the device played as silence since its queue ran dry
     std::int64_t frame_ = 0;
     std::deque<std::int16_t> queue_;
     std::vector<std::int16_t> heard_;
@@ -120,6 +140,22 @@ protected:
     {
         advanceTo(dueMs - aheadMs);
         stream_.addBeep(at(dueMs));
+    }
+    void startBeep(std::int64_t dueMs, std::int64_t aheadMs = 500)
+    {
+        advanceTo(dueMs - aheadMs);
+        stream_.addStartBeep(at(dueMs));
+    }
+    // Samples heard from `fromMs` on, before `toMs`, that are not silence.
+    std::int64_t soundBetween(std::int64_t fromMs, std::int64_t toMs) const
+    {
+        const auto& out = device_.heard();
+        const auto end = std::min(static_cast<std::size_t>(framesAt(toMs)), out.size());
+        std::int64_t count = 0;
+        for (auto i = static_cast<std::size_t>(framesAt(fromMs)); i < end; ++i) {
+            count += out[i] != 0 ? 1 : 0;
+        }
+        return count;
     }
 
     // Frames heard where a beep begins (its first sample), and whether each plays whole.
@@ -329,6 +365,109 @@ TEST_F(BeepStreamTest, ANewDeviceStreamPicksUpTheSoundsToComeOnTime)
     const auto found = onsets();
     ASSERT_EQ(found.size(), 1u) << "the first beep went with the old device";
     EXPECT_NEAR(static_cast<double>(found[0]), static_cast<double>(framesAt(3000)), 1.0);
+}
+
+struct StallCase {
+    std::int64_t lengthMs;
+    bool dropsLateFrames;  // the device keeps its clock running when it runs dry, as the server does
+};
+
+// The whole program stalls (the feeder and the clock's reader alike) for a while, starting just
+// after a beep, with the next station beep due inside the stall.
+class ProgramStall : public BeepStreamTest, public ::testing::WithParamInterface<StallCase> {
+protected:
+    ProgramStall() { device_ = FakeDevice(441, GetParam().dropsLateFrames); }
+};
+
+TEST_P(ProgramStall, TheBeepMissedIsNeverHeardAndTheNextLandsOnItsFrameWithTheQueueRefilled)
+{
+    const std::int64_t stall = GetParam().lengthMs;
+    beep(1000);
+    beep(1550, 600);  // handed over before the stall, due inside it beyond what was written
+    advanceTo(1150);  // the stall begins 150 ms after the first beep, with all of it written
+    advance(stall, true);
+    const std::int64_t resume = elapsedMs_;
+    beep(resume + 400, 400);  // the run hands the next beep over as it resumes
+    advance(1000);
+    expectHeardAtDue({1000, resume + 400});
+    EXPECT_EQ(remnants(), 0);
+    EXPECT_EQ(soundBetween(1200, resume + 400), 0) << "nothing late, nothing stale";
+    EXPECT_GE(device_.latencyUs(), 310'000) << "the queue is full again";
+    EXPECT_LT(device_.latencyUs(), 316'000);
+}
+
+TEST_P(ProgramStall, AStartBeepDueInsideSoundsWholeAtOnceOnResume)
+{
+    const std::int64_t stall = GetParam().lengthMs;
+    beep(1000);
+    startBeep(1550, 600);
+    advanceTo(1150);
+    advance(stall, true);
+    const std::int64_t resume = elapsedMs_;
+    advance(1000);
+    const auto found = onsets();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_GE(found[1], framesAt(resume)) << "not before the stall ended";
+    EXPECT_LE(found[1], framesAt(resume + StreamTiming{}.lateStartMs + 5)) << "at once";
+    EXPECT_EQ(device_.heard()[static_cast<std::size_t>(found[1] + 8819)], 8820) << "whole";
+    EXPECT_EQ(remnants(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfAThreeAndTwelveSeconds, ProgramStall,
+                         ::testing::Values(StallCase{500, false}, StallCase{3000, false}, StallCase{12000, false},
+                                           StallCase{500, true}, StallCase{3000, true}, StallCase{12000, true}));
+
+TEST_F(BeepStreamTest, AStartBeepHandedOverLateSoundsAtOnceWhereAStationBeepIsDropped)
+{
+    beep(1000);
+    advanceTo(2000);
+    stream_.addBeep(at(1900));       // 100 ms late: dropped
+    stream_.addStartBeep(at(1900));  // sounds at once instead
+    advance(1000);
+    const auto found = onsets();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_GT(found[1], framesAt(2000));
+    EXPECT_LE(found[1], framesAt(2000 + StreamTiming{}.lateStartMs + 5));
+    EXPECT_EQ(remnants(), 0);
+}
+
+TEST_F(BeepStreamTest, AWithdrawnStartBeepIsNeverHeard)
+{
+    startBeep(2000);
+    advanceTo(1800);
+    stream_.withdraw();
+    advance(1000);
+    EXPECT_TRUE(onsets().empty());
+}
+
+TEST_F(BeepStreamTest, AStartBeepStillToComeWhenTheDeviceIsLostSoundsOnTheNewOne)
+{
+    startBeep(1700);
+    advanceTo(1500);
+    // The server went away and came back 400 ms later, past the start beep's time.
+    device_ = FakeDevice(441);
+    advance(400, true);
+    device_.playUntil(framesAt(elapsedMs_));
+    stream_.restart();
+    advance(1000);
+    const auto found = onsets();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_GE(found[0], framesAt(1900));
+    EXPECT_LE(found[0], framesAt(1900 + StreamTiming{}.lateStartMs + 5));
+}
+
+TEST_F(BeepStreamTest, AfterTheDeviceStallsWithItsQueueFullWhatItHeldIsNotHeardLate)
+{
+    // The server stops for 400 ms with 300 ms queued, a beep among it: once it resumes, that
+    // beep could only be heard 400 ms late.
+    device_.stall(1500, 1900);
+    beep(1000);
+    beep(1600);
+    beep(2500);
+    advance(2000);
+    expectHeardAtDue({1000, 2500});
+    EXPECT_EQ(remnants(), 0);
+    EXPECT_LT(soundBetween(1200, 2500), framesAt(StreamTiming{}.firmMs)) << "at most what the device already had";
 }
 
 class WrappingClockTest : public BeepStreamTest {

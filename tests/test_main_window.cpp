@@ -333,7 +333,6 @@ TEST_F(MainWindowTest, MissingSoundOutputIsReportedOncePerActivation)
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "warning"}));
     EXPECT_EQ(dialogs.titles.back(), "KORVEL-Basket 2.0");
     EXPECT_EQ(dialogs.texts.back(), "No se ha encontrado ninguna tarjeta de sonido instalada en su sistema.");
-    EXPECT_FALSE(window->run().soundAvailable());
 
     // The focus coming back from the message box is no new activation.
     QEvent activate(QEvent::WindowActivate);
@@ -349,10 +348,9 @@ TEST_F(MainWindowTest, MissingSoundOutputIsReportedOncePerActivation)
     soundCheck.available = true;
     click("infoButton");
     EXPECT_EQ(dialogs.calls.size(), 4u);
-    EXPECT_TRUE(window->run().soundAvailable());
 }
 
-TEST_F(MainWindowTest, SilentRunGoesOnWithoutBeeps)
+TEST_F(MainWindowTest, WithNoSoundAtTheStartTheBeepsStillGoToTheSinkForAServerThatComesLater)
 {
     soundCheck.available = false;
     open();
@@ -360,7 +358,7 @@ TEST_F(MainWindowTest, SilentRunGoesOnWithoutBeeps)
     clocks.now += 5340;
     window->run().stationTick();
     EXPECT_EQ(window->run().beepCount(), 1);
-    EXPECT_TRUE(sink.stationBeeps().empty());
+    EXPECT_EQ(sink.stationBeeps().size(), 3u) << "the start beep, the one counted and the next";
 }
 
 TEST_F(MainWindowTest, NoSoundSignStandsInSightWhileATestRunsAndNothingPlays)

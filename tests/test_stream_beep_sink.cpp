@@ -49,9 +49,10 @@ TEST_F(NoSoundOutputTest, AWithdrawnWarningIsNeverSounded)
     EXPECT_EQ(systemAlerts_, 0);
 }
 
-TEST_F(NoSoundOutputTest, StationBeepsAreSilentlyIgnored)
+TEST_F(NoSoundOutputTest, StationAndStartBeepsAreSilentlyIgnored)
 {
     sink_.scheduleBeep(clock_.nowMs() + 100);
+    sink_.scheduleStartBeep(clock_.nowMs() + 150);
     QTest::qWait(300);
     EXPECT_FALSE(sink_.isStreaming());
     EXPECT_EQ(systemAlerts_, 0);

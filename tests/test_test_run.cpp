@@ -15,10 +15,7 @@ using testing::SoundEvent;
 
 class TestRunTest : public ::testing::Test {
 protected:
-    explicit TestRunTest(SportEdition edition = SportEdition::Basket) : run(profileFor(edition), fakes.ports())
-    {
-        run.setSoundAvailable(true);
-    }
+    explicit TestRunTest(SportEdition edition = SportEdition::Basket) : run(profileFor(edition), fakes.ports()) {}
 
     void startAt(std::uint32_t nowMs, int period, TestMode mode = TestMode::EffortTest, bool warmUp = false)
     {
@@ -388,7 +385,6 @@ TEST_P(DistanceInEveryEdition, IsRoundedToTheNearestMetre)
     const DistanceCase& c = GetParam();
     FakeRunPorts fakes;
     TestRun run(profileFor(c.edition), fakes.ports());
-    run.setSoundAvailable(true);
     fakes.configuration.period = 1;
     run.newTest();
     run.start();
@@ -523,16 +519,6 @@ TEST_F(TestRunTest, ChronometerKeepsCountingMinutesPastTheHour)
     EXPECT_EQ(run.timeText(), "65:09");
 }
 
-TEST_F(TestRunTest, WithoutSoundTheStationBeepsAreSilentButTheWarningSounds)
-{
-    run.setSoundAvailable(false);
-    startAt(0, 30);
-    fakes.runUntil(run, 36 * 1263 + 28500, 10);
-    EXPECT_EQ(run.phase(), RunPhase::Recovery);
-    EXPECT_TRUE(fakes.sink.stationBeeps().empty());
-    EXPECT_FALSE(fakes.sink.alertTimes().empty());
-}
-
 TEST_F(TestRunTest, NewTestResetsTheRunAndAsksAboutUnsavedResultsLast)
 {
     startAt(0, 1, TestMode::EffortTest, false);
@@ -608,6 +594,47 @@ TEST_F(TestRunTest, TheRunBeginsWhenItsStartBeepIsHeard)
     fakes.runUntil(run, 1000 + 65000, 10);
     EXPECT_EQ(run.timeText(), "01:04") << "the test time counts from the start beep, not from the press";
 }
+
+TEST_F(TestRunTest, OnlyTheStartBeepsAskToBeHeardEvenWhenLate)
+{
+    startAt(0, 1);
+    runUntilBeeps(37 + 2);  // into the second period
+    std::vector<std::uint32_t> starts;
+    for (const SoundEvent& e : fakes.sink.stationBeeps()) {
+        if (e.start) {
+            starts.push_back(e.dueMs);
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<std::uint32_t>{0, 36 * 5333 + 30000})) << "the test's and the second period's";
+}
+
+// The whole program stalls over a period's start beep and resumes this long after it was due.
+class StallOverAStartBeep : public TestRunTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(StallOverAStartBeep, TheStartBeepStaysWithTheSinkAndThePeriodStartsOnTheFirstTick)
+{
+    fakes.sink.lead = 80;
+    startAt(0, 1);
+    runUntilBeeps(37);
+    const std::uint32_t startDue = fakes.sink.stationBeeps().back().dueMs;
+    ASSERT_TRUE(fakes.sink.stationBeeps().back().start);
+    fakes.runUntil(run, startDue - 1000, 10);
+    const int withdrawals = fakes.sink.withdrawals;
+
+    fakes.clocks.now = startDue + GetParam();
+    fakes.deliverTicks(run);
+    EXPECT_EQ(run.phase(), RunPhase::EffortPeriod);
+    ASSERT_EQ(fakes.view.named("showEffortBegun").size(), 1u);
+    EXPECT_EQ(fakes.view.named("showEffortBegun")[0].atMs, fakes.clocks.now) << "the period start is shown at once";
+    EXPECT_EQ(fakes.sink.withdrawals, withdrawals) << "nothing handed over withdraws the late start beep";
+    const auto starts = std::count_if(fakes.sink.events.begin(), fakes.sink.events.end(),
+                                      [&](const SoundEvent& e) { return e.start && e.dueMs == startDue; });
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(fakes.sink.stationBeeps().back().start) << "the next station beep is handed over";
+}
+
+// Shorter and longer than the coming period's interval (4800 ms).
+INSTANTIATE_TEST_SUITE_P(ResumedLate, StallOverAStartBeep, ::testing::Values(500u, 2500u, 12000u));
 
 TEST_F(TestRunTest, StopBeforeTheStartBeepIsHeardLeavesTheRunIdleAndSilent)
 {

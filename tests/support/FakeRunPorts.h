@@ -34,6 +34,7 @@ struct SoundEvent {
     enum Kind { Station, Alert } kind;
     std::uint32_t dueMs;     // when it is to be heard
     std::uint32_t handedAt;  // the clock when it was handed over
+    bool start = false;      // a start beep, heard at once if its time passed
 };
 
 // Keeps the sounds handed over; a withdrawal drops those not yet begun, as a sink must.
@@ -42,6 +43,10 @@ public:
     explicit RecordingSink(FakeClocks& clocks) : clocks_(clocks) {}
     std::uint32_t leadMs() const override { return lead; }
     void scheduleBeep(std::uint32_t dueMs) override { events.push_back({SoundEvent::Station, dueMs, clocks_.now}); }
+    void scheduleStartBeep(std::uint32_t dueMs) override
+    {
+        events.push_back({SoundEvent::Station, dueMs, clocks_.now, true});
+    }
     void scheduleAlert(std::uint32_t dueMs) override { events.push_back({SoundEvent::Alert, dueMs, clocks_.now}); }
     void withdrawSounds() override
     {
@@ -49,7 +54,7 @@ public:
         std::erase_if(events, [&](const SoundEvent& e) { return !begun(e); });
     }
 
-    // Station beeps handed over and not withdrawn, heard or still to come.
+    // Station and start beeps handed over and not withdrawn, heard or still to come.
     std::vector<SoundEvent> stationBeeps() const
     {
         std::vector<SoundEvent> beeps;

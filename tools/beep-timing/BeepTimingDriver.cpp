@@ -16,7 +16,6 @@
 #include "EditionProfile.h"
 #include "ElapsedMillisecondClock.h"
 #include "ExpectedSchedule.h"
-#include "MediaDevicesSoundCheck.h"
 #include "QtRunTicks.h"
 #include "QtWallClock.h"
 #include "RunConfiguration.h"
@@ -105,6 +104,7 @@ public:
     {
         timer_.start(std::max(0, static_cast<std::int32_t>(dueMs - clock_.nowMs())));
     }
+    void scheduleStartBeep(std::uint32_t dueMs) override { scheduleBeep(dueMs); }
     void scheduleAlert(std::uint32_t) override {}
     void withdrawSounds() override { timer_.stop(); }
 
@@ -129,6 +129,14 @@ public:
         first_.scheduleBeep(dueMs);
         if (second_ != nullptr) {
             second_->scheduleBeep(dueMs);
+        }
+    }
+    void scheduleStartBeep(std::uint32_t dueMs) override
+    {
+        dueMs_.push_back(dueMs);
+        first_.scheduleStartBeep(dueMs);
+        if (second_ != nullptr) {
+            second_->scheduleStartBeep(dueMs);
         }
     }
     void scheduleAlert(std::uint32_t dueMs) override
@@ -284,7 +292,6 @@ int runTest(const QCommandLineParser& args)
     NoSubjects subjects;
     TestRun run(profile, RunPorts{clock, wallClock, tee, view, ticks, configuration, subjects});
     runPointer = &run;
-    run.setSoundAvailable(MediaDevicesSoundCheck().soundAvailable());
 
     const auto beeps = static_cast<std::size_t>(args.value("beeps").toInt());
     const std::uint32_t startMs = clock.nowMs();

@@ -253,12 +253,12 @@ void MainWindow::activate()
     // The export proposes this folder; without it the proposed file could not be written.
     makeExportFolder(baseDirectory_);
 
-    const bool soundAvailable = services_.soundCheck.soundAvailable();
-    if (!soundAvailable) {
+    // Only a notice: the run hands its beeps to the sink all the same, which plays them once
+    // a sound server appears.
+    if (!services_.soundCheck.soundAvailable()) {
         services_.dialogs.playAlert();
         services_.dialogs.showWarning(ApplicationTitle::text().toStdString(), kNoSoundCardMessage);
     }
-    run_->setSoundAvailable(soundAvailable);
 
     ticks_.switchTicks({.station = false, .recovery = false, .chrono = ticks_.running().chrono});
     live_->gauge().setPosition(0);

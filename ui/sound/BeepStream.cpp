@@ -1,6 +1,7 @@
 #include "BeepStream.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace korvel {
 namespace {
@@ -16,7 +17,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 BeepStream::BeepStream(BeepMixer mixer, StreamTiming timing)
     : mixer_(std::move(mixer)),
       timing_(timing),
-      lagWatch_(frameAtUs(timing.toleranceMs * 1000LL), timing.persistenceMs, frameAtUs(timing.jumpMs * 1000LL))
+      lagWatch_(frameAtUs(timing.toleranceMs * 1000LL), timing.persistenceMs, frameAtUs(timing.jumpMs * 1000LL)),
+      jumpFrames_(frameAtUs(timing.jumpMs * 1000LL))
 {
 }
 
@@ -30,17 +32,23 @@ void BeepStream::restart()
 {
     anchored_ = false;
     silenceOwed_ = 0;
+    written_ = 0;
     lagWatch_.reset();
 }
 
 void BeepStream::addBeep(std::uint32_t dueMs)
 {
-    incoming_.push_back({false, dueMs});
+    incoming_.push_back({Kind::Beep, dueMs});
+}
+
+void BeepStream::addStartBeep(std::uint32_t dueMs)
+{
+    incoming_.push_back({Kind::StartBeep, dueMs});
 }
 
 void BeepStream::addAlert(std::uint32_t dueMs)
 {
-    incoming_.push_back({true, dueMs});
+    incoming_.push_back({Kind::Alert, dueMs});
 }
 
 void BeepStream::withdraw()
@@ -53,32 +61,48 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
 {
     const std::int64_t now = clock_.observe(nowMs);
     const std::int64_t expected = frameAtUs(now * 1000 + latencyUs);
+    const std::int64_t firm = frameAtUs(now * 1000 + timing_.firmMs * 1000LL);
+    const std::int64_t atOnce = frameAtUs(now * 1000 + timing_.lateStartMs * 1000LL);
+    // A start beep from here on has not been heard; the old device may not have played one
+    // written to it.
+    std::int64_t unheardFrom = std::numeric_limits<std::int64_t>::min();
     if (!anchored_) {
         // A new device: the timeline goes on from where it will be heard; what began before
         // belonged to the old device.
         anchored_ = true;
         head_ = expected;
-        mixer_.dropBefore(head_);
+        dropBefore(head_, atOnce, unheardFrom);
     } else {
-        correct(now, expected);
+        unheardFrom = head_;
+        correct(now, expected, firm, atOnce);
     }
-    const std::int64_t firm = frameAtUs(now * 1000 + timing_.firmMs * 1000LL);
+    if (head_ < firm) {
+        // The device ran dry and played on: what the timeline holds before the firm frames can
+        // only be heard late, or in part.
+        dropBefore(firm, atOnce, unheardFrom);
+    }
     if (withdrawing_) {
         withdrawing_ = false;
         mixer_.dropFrom(firm);
+        std::erase_if(startBeeps_, [&](std::int64_t start) { return start >= firm; });
         rewriteFrom(firm);
     }
     for (const Incoming& sound : incoming_) {
-        place(sound, firm);
+        place(sound, firm, atOnce);
     }
     incoming_.clear();
     mixer_.forgetEndedBy(std::min(firm, head_));
 
     std::int64_t replaced = 0;
     if (rewriteFrom_) {
-        replaced = head_ - *rewriteFrom_;
-        head_ = *rewriteFrom_;
+        replaced = std::min(head_ - *rewriteFrom_, written_);
+        head_ -= replaced;
         rewriteFrom_.reset();
+    } else if (head_ < firm && silenceOwed_ == 0) {
+        // The device ran dry: it skips at once to the frames it will play soon, so that a sound
+        // due then, a start beep above all, is written in time.
+        replaced = head_ - firm;
+        head_ = firm;
     }
 
     const std::int64_t count = std::max<std::int64_t>(frames, 0);
@@ -88,47 +112,90 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
     mixer_.render(head_, std::span(block_).subspan(static_cast<std::size_t>(silence)));
     silenceOwed_ -= silence;
     head_ += count - silence;
+    written_ += count - replaced;
+    const std::int64_t heard = frameAtUs(now * 1000);
+    latencyFrames_ = expected - heard;
+    std::erase_if(startBeeps_, [&](std::int64_t start) { return start < heard; });
     return Block{block_, replaced};
 }
 
-void BeepStream::correct(std::int64_t nowMs, std::int64_t expected)
+void BeepStream::correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce)
 {
     // Silence still owed is written before the timeline goes on, so the timeline lands that
     // much later: counting it keeps a wait from being judged twice.
     const std::optional<std::int64_t> lag = lagWatch_.lasting(nowMs, expected + silenceOwed_ - head_);
     if (lag) {
-        jump(*lag);
+        jump(*lag, firm, atOnce);
     }
 }
 
-void BeepStream::jump(std::int64_t frames)
+void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce)
 {
-    if (frames > 0) {
-        // Behind: what lies between could only be heard late.
-        head_ += frames;
-        skipped_ += frames;
-        mixer_.dropBefore(head_);
-    } else {
+    skipped_ += frames;
+    if (frames < 0) {
         // Ahead (the device's account grew): wait in silence.
         silenceOwed_ -= frames;
-        skipped_ += frames;
+        return;
+    }
+    const std::int64_t unheardFrom = head_;
+    if (frames <= jumpFrames_) {
+        // A slow drift: what lies between could only be heard late.
+        head_ += frames;
+        dropBefore(head_, atOnce, unheardFrom);
+        return;
+    }
+    // A stall (the device ran dry, or stalled with its queue full): the timeline goes on from
+    // where the device is now. What it still holds beyond the firm frames was meant for a time
+    // gone by: it is written again from the timeline as it is now, so no late sound is heard,
+    // and what lies before could only be heard late. All it can hold is what it held on the
+    // last turn in step, less what may be in its hands already.
+    const std::int64_t landing = head_ + frames - silenceOwed_;
+    const std::int64_t held = std::min(written_, latencyFrames_ - frameAtUs(timing_.firmMs * 1000LL));
+    const std::int64_t from = landing - std::clamp<std::int64_t>(landing - firm, 0, std::max<std::int64_t>(held, 0));
+    silenceOwed_ = 0;
+    head_ = landing;
+    dropBefore(from, atOnce, unheardFrom);
+    rewriteFrom(from);
+}
+
+void BeepStream::dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom)
+{
+    // A start beep not heard yet is kept: it sounds at once instead.
+    const auto unheard = [&](std::int64_t start) { return start >= unheardFrom && start < frame; };
+    const bool keepStart = std::any_of(startBeeps_.begin(), startBeeps_.end(), unheard);
+    std::erase_if(startBeeps_, [&](std::int64_t start) { return start < frame; });
+    mixer_.dropBefore(frame);
+    if (keepStart) {
+        const std::int64_t start = std::max(frame, atOnce);
+        mixer_.addBeep(start);
+        startBeeps_.push_back(start);
     }
 }
 
-void BeepStream::place(const Incoming& sound, std::int64_t firm)
+void BeepStream::place(const Incoming& sound, std::int64_t firm, std::int64_t atOnce)
 {
     std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
     if (start < firm) {
-        if (firm - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
+        if (sound.kind == Kind::StartBeep) {
+            start = atOnce;
+        } else if (firm - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
             return;
+        } else {
+            start = firm;
         }
-        start = firm;
     }
     rewriteFrom(start);
-    if (sound.alert) {
+    switch (sound.kind) {
+    case Kind::Alert:
         mixer_.addAlert(start);
-    } else {
+        break;
+    case Kind::StartBeep:
+        startBeeps_.push_back(start);
         mixer_.addBeep(start);
+        break;
+    case Kind::Beep:
+        mixer_.addBeep(start);
+        break;
     }
 }
 

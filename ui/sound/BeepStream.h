@@ -21,6 +21,10 @@ namespace korvel {
 // ran dry, or stalled) does the stream jump ahead or wait in silence, and what was jumped
 // over, or had begun before the jump, is never written.
 //
+// After a stall (of the writer, of the whole program, or of the device), nothing is written
+// for a time gone by, and what the device still holds for one is written again: a sound that
+// can no longer be heard on time is not heard at all, except a start beep, which sounds at once.
+//
 // The device holds a long queue, so that a stall of the writer does not starve it. A sound
 // withdrawn, or handed over late, after its place was written has that place written again:
 // a turn may replace the frames written last, all but those the device may be playing.
@@ -45,6 +49,9 @@ public:
     // A station beep, or the alert, to be heard from dueMs; placed on the next turn.
     void addBeep(std::uint32_t dueMs);
     void addAlert(std::uint32_t dueMs);
+    // A start beep: like a station beep, but one that can no longer sound at its time (handed
+    // over late, or jumped over after a stall or on a new device) sounds at once instead.
+    void addStartBeep(std::uint32_t dueMs);
     // Drops, on the next turn, every sound that has not begun to sound.
     void withdraw();
 
@@ -54,21 +61,24 @@ public:
     std::int64_t skippedFrames() const { return skipped_; }
 
 private:
+    enum class Kind { Beep, StartBeep, Alert };
     struct Incoming {
-        bool alert;
+        Kind kind;
         std::uint32_t dueMs;
     };
 
     std::int64_t frameAtUs(std::int64_t us) const;
-    void place(const Incoming& sound, std::int64_t firm);
+    void place(const Incoming& sound, std::int64_t firm, std::int64_t atOnce);
     void rewriteFrom(std::int64_t frame);
-    void correct(std::int64_t nowMs, std::int64_t expected);
-    void jump(std::int64_t frames);
+    void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce);
+    void jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce);
+    void dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom);
 
     BeepMixer mixer_;
     StreamTiming timing_;
     ClockUnwrapper clock_;
     LagWatch lagWatch_;
+    std::int64_t jumpFrames_;
     std::vector<Incoming> incoming_;
     bool withdrawing_ = false;
     bool anchored_ = false;
@@ -76,6 +86,9 @@ private:
     std::int64_t head_ = 0;         // next timeline frame to write
     std::int64_t silenceOwed_ = 0;  // silence to write before it, to let the device catch up
     std::int64_t skipped_ = 0;
+    std::int64_t written_ = 0;              // frames the device holds from this stream, at most
+    std::int64_t latencyFrames_ = 0;        // the device's account on the latest turn
+    std::vector<std::int64_t> startBeeps_;  // start beeps placed that have not begun to sound
     std::vector<std::int16_t> block_;
 };
 

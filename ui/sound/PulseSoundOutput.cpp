@@ -158,8 +158,8 @@ bool PulseSoundOutput::write(std::span<const std::int16_t> frames, std::int64_t 
     const LoopLock lock(loop_);
     const auto* data = reinterpret_cast<const char*>(frames.data());
     std::size_t left = frames.size_bytes();
-    // The first piece goes back over the frames it replaces; the server rewinds its device
-    // when they were already on their way.
+    // The first piece goes back over the frames it replaces, or skips ahead; the server rewinds
+    // its device when they were already on their way.
     auto seekBytes = -replacedFrames * static_cast<std::int64_t>(sizeof(std::int16_t));
     writtenFrames_ -= replacedFrames;
     while (left > 0) {
@@ -170,7 +170,9 @@ bool PulseSoundOutput::write(std::span<const std::int16_t> frames, std::int64_t 
         if (room == static_cast<std::size_t>(-1)) {
             return false;
         }
-        const std::size_t fits = room + static_cast<std::size_t>(-seekBytes);
+        // A rewind makes room for what it replaces; a skip leaves a hole the server fills with
+        // silence, or drops as the past.
+        const std::size_t fits = seekBytes < 0 ? room + static_cast<std::size_t>(-seekBytes) : room;
         if (fits == 0) {
             pa_threaded_mainloop_wait(loop_);
             continue;

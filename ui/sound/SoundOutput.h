@@ -16,7 +16,9 @@ public:
     // The time from now until the device plays a frame written now; nothing once the stream failed.
     virtual std::optional<std::int64_t> latencyUs() = 0;
     // Hands frames to the device in place of the last `replacedFrames` written (none of which
-    // it plays yet), waiting while it has no room; false once the stream failed.
+    // it plays yet), or after skipping -`replacedFrames` frames when that is below zero (the
+    // device ran dry: those were its past, or silence), waiting while it has no room; false
+    // once the stream failed.
     virtual bool write(std::span<const std::int16_t> frames, std::int64_t replacedFrames) = 0;
 };
 

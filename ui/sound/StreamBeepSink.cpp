@@ -22,6 +22,11 @@ constexpr std::int64_t kBlockFrames = kSampleRate * 5 / 1000;
 // playing already, and room for the feeder to come round.
 constexpr std::uint32_t kLeadMs = 80;
 constexpr std::chrono::milliseconds kRetryInterval{1000};
+// A call to the server that has not returned after this long means it hangs (stopped, or its
+// device stuck): a healthy one answers within the 10 ms it asks for more in, and by then the
+// queue has run dry for 0.7 s. The margin is ten times the hold-ups a busy or virtual machine
+// gives a thread, and a new stream is still playing well within 2 s.
+constexpr std::chrono::milliseconds kStuckAfter{1000};
 // The run is prompted to tick the millisecond after a sound is due, and the screen has drawn
 // what that tick changed (the counters, the gauge and the court) some 4 ms later: the sound is
 // placed with the picture.
@@ -42,7 +47,8 @@ StreamBeepSink::StreamBeepSink(MillisecondClock& clock, std::function<void()> sy
       feeder_(BeepStream(BeepMixer(streamSamples(kStationBeepResource), streamSamples(kAlertResource)),
                          StreamTiming{.sampleRate = kSampleRate}),
               clock, [] { return PulseSoundOutput::open(kSampleRate, kLatencyMs); },
-              StreamFeeder::Settings{.blockFrames = kBlockFrames, .retryInterval = kRetryInterval})
+              StreamFeeder::Settings{
+                  .blockFrames = kBlockFrames, .retryInterval = kRetryInterval, .stuckAfter = kStuckAfter})
 {
     alertTimer_.setSingleShot(true);
     alertTimer_.setTimerType(Qt::PreciseTimer);
@@ -57,6 +63,11 @@ std::uint32_t StreamBeepSink::leadMs() const
 void StreamBeepSink::scheduleBeep(std::uint32_t dueMs)
 {
     feeder_.addBeep(dueMs + kScreenDelayMs);
+}
+
+void StreamBeepSink::scheduleStartBeep(std::uint32_t dueMs)
+{
+    feeder_.addStartBeep(dueMs + kScreenDelayMs);
 }
 
 void StreamBeepSink::scheduleAlert(std::uint32_t dueMs)

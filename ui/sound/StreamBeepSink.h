@@ -13,9 +13,10 @@ namespace korvel {
 class MillisecondClock;
 
 // Plays the run's sounds through one continuous stream on the sound server's default
-// output, fed from a thread of its own and opened again whenever it is lost. Each sound is
-// heard at its due time: the server tells how long a frame written now takes to be heard.
-// While no stream plays, beeps are silent and the alert falls back to the system's.
+// output, fed from a thread of its own and opened again whenever it is lost or hangs, or
+// while no server is to be had. Each sound is heard at its due time: the server tells how long
+// a frame written now takes to be heard. While no stream plays, beeps are silent and the alert
+// falls back to the system's.
 class StreamBeepSink : public QObject, public BeepSink {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
 
     std::uint32_t leadMs() const override;
     void scheduleBeep(std::uint32_t dueMs) override;
+    void scheduleStartBeep(std::uint32_t dueMs) override;
     void scheduleAlert(std::uint32_t dueMs) override;
     void withdrawSounds() override;
 

@@ -5,13 +5,19 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace korvel {
 namespace {
 
-// How long the destructor waits for the thread before leaving it to end by itself.
-constexpr std::chrono::seconds kStopWait{2};
+// How long the destructor waits for the feeding thread before leaving it to end by itself:
+// a call to a server that answers returns within a few milliseconds.
+constexpr std::chrono::milliseconds kStopWait{250};
+// The threads given up and not yet ended beyond which no new one is started until one ends:
+// a server that hangs holds every new call too.
+constexpr int kMostStuckThreads = 4;
 
 // Real-time scheduling where the system grants it (as it does to sound servers), so that a
 // busy processor does not hold the feeder up; the sound library's own thread, started from
@@ -26,9 +32,11 @@ void askForRealTime()
 }  // namespace
 
 StreamFeeder::StreamFeeder(BeepStream stream, MillisecondClock& clock, SoundOutputOpener open, Settings settings)
-    : shared_(std::make_shared<Shared>(std::move(stream)))
+    : shared_(std::make_shared<Shared>(std::move(stream), std::move(open), settings))
 {
-    thread_ = std::thread(&StreamFeeder::run, shared_, std::ref(clock), std::move(open), settings);
+    const std::lock_guard lock(shared_->mutex);
+    startFeeding(shared_, clock);
+    watchdog_ = std::thread(&StreamFeeder::watch, shared_, std::ref(clock));
 }
 
 StreamFeeder::~StreamFeeder()
@@ -36,20 +44,24 @@ StreamFeeder::~StreamFeeder()
     std::unique_lock lock(shared_->mutex);
     shared_->stopping = true;
     shared_->changed.notify_all();
-    if (shared_->changed.wait_for(lock, kStopWait, [this] { return shared_->finished; })) {
-        lock.unlock();
-        thread_.join();
-    } else {
-        // Held up in a call to a sound server that does not answer: once it returns, the thread
-        // sees the stop before it touches anything but its shared state.
-        thread_.detach();
-    }
+    // A feeding thread held up in the sound server is left to end by itself: it sees the stop
+    // before it touches anything but its own output. The watchdog never calls the output, so
+    // it ends at once.
+    shared_->changed.wait_for(lock, kStopWait, [this] { return shared_->feederEnded; });
+    lock.unlock();
+    watchdog_.join();
 }
 
 void StreamFeeder::addBeep(std::uint32_t dueMs)
 {
     const std::lock_guard lock(shared_->mutex);
     shared_->stream.addBeep(dueMs);
+}
+
+void StreamFeeder::addStartBeep(std::uint32_t dueMs)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->stream.addStartBeep(dueMs);
 }
 
 void StreamFeeder::addAlert(std::uint32_t dueMs)
@@ -64,52 +76,131 @@ void StreamFeeder::withdraw()
     shared_->stream.withdraw();
 }
 
-void StreamFeeder::run(const std::shared_ptr<Shared>& shared, MillisecondClock& clock, const SoundOutputOpener& open,
-                       Settings settings)
+void StreamFeeder::startFeeding(const std::shared_ptr<Shared>& shared, MillisecondClock& clock)
+{
+    ++shared->generation;
+    shared->feederEnded = false;
+    shared->inCall = false;
+    std::thread(&StreamFeeder::feed, shared, shared->generation, std::ref(clock)).detach();
+}
+
+void StreamFeeder::watch(const std::shared_ptr<Shared>& shared, MillisecondClock& clock)
+{
+    // Only the time the watchdog itself is awake counts: when the whole program stalls, the
+    // feeding thread is not to blame.
+    const std::chrono::milliseconds look = std::max(shared->settings.stuckAfter / 10, std::chrono::milliseconds{1});
+    std::unique_lock lock(shared->mutex);
+    std::chrono::steady_clock::duration stuckFor{};
+    std::uint64_t callsSeen = shared->calls;
+    bool tooManyStuck = false;
+    auto lastLook = std::chrono::steady_clock::now();
+    while (!shared->stopping) {
+        shared->changed.wait_for(lock, look);
+        const auto now = std::chrono::steady_clock::now();
+        const auto awake = std::min<std::chrono::steady_clock::duration>(now - lastLook, look);
+        lastLook = now;
+        if (shared->stopping) {
+            break;
+        }
+        if (tooManyStuck) {
+            if (shared->stuckThreads < kMostStuckThreads) {
+                tooManyStuck = false;
+                startFeeding(shared, clock);
+                callsSeen = shared->calls;
+            }
+            continue;
+        }
+        if (!shared->inCall || shared->calls != callsSeen) {
+            stuckFor = {};
+            callsSeen = shared->calls;
+            continue;
+        }
+        stuckFor += awake;
+        if (stuckFor < shared->settings.stuckAfter) {
+            continue;
+        }
+        // Given up: its output is no longer fed, and a new thread opens another.
+        stuckFor = {};
+        ++shared->stuckThreads;
+        ++shared->generation;
+        shared->playing = false;
+        shared->inCall = false;
+        if (shared->stuckThreads < kMostStuckThreads) {
+            startFeeding(shared, clock);
+            callsSeen = shared->calls;
+        } else {
+            tooManyStuck = true;
+        }
+    }
+}
+
+void StreamFeeder::feed(const std::shared_ptr<Shared>& shared, std::uint64_t generation, MillisecondClock& clock)
 {
     askForRealTime();
     std::unique_ptr<SoundOutput> output;
     std::vector<std::int16_t> block;
     std::int64_t replaced = 0;
     std::unique_lock lock(shared->mutex);
-    while (!shared->stopping) {
+    const auto inCharge = [&] { return !shared->stopping && shared->generation == generation; };
+    // Runs one call to the output without the lock; false once this thread is no longer in
+    // charge, when nothing shared may be touched any more.
+    const auto call = [&](const auto& work) {
+        shared->inCall = true;
+        lock.unlock();
+        work();
+        lock.lock();
+        if (!inCharge()) {
+            return false;
+        }
+        shared->inCall = false;
+        ++shared->calls;
+        return true;
+    };
+    while (inCharge()) {
         if (!output) {
-            lock.unlock();
-            output = open();
-            lock.lock();
+            if (!call([&] { output = shared->open(); })) {
+                break;
+            }
             if (!output) {
-                shared->changed.wait_for(lock, settings.retryInterval, [&] { return shared->stopping; });
+                shared->changed.wait_for(lock, shared->settings.retryInterval, [&] { return !inCharge(); });
                 continue;
             }
             shared->stream.restart();
             continue;  // the stop is looked at again before the clock is read
         }
-        lock.unlock();
-        const std::optional<std::int64_t> latency = output->latencyUs();
-        lock.lock();
-        if (shared->stopping) {
+        std::optional<std::int64_t> latency;
+        if (!call([&] { latency = output->latencyUs(); })) {
             break;
         }
         if (latency) {
-            const BeepStream::Block turn = shared->stream.feed(clock.nowMs(), *latency, settings.blockFrames);
+            const BeepStream::Block turn = shared->stream.feed(clock.nowMs(), *latency, shared->settings.blockFrames);
             block.assign(turn.frames.begin(), turn.frames.end());
             replaced = turn.replacedFrames;
             shared->latencyUs = *latency;
             shared->playing = true;
         }
-        lock.unlock();
-        const bool written = latency && output->write(block, replaced);
-        if (!written) {
-            output.reset();
-            shared->playing = false;
+        bool written = false;
+        if (!call([&] { written = latency && output->write(block, replaced); })) {
+            break;
         }
-        lock.lock();
+        if (!written) {
+            shared->playing = false;
+            if (!call([&] { output.reset(); })) {
+                break;
+            }
+        }
     }
-    shared->playing = false;
-    shared->finished = true;
-    shared->changed.notify_all();
+    const bool wasInCharge = shared->generation == generation;
     lock.unlock();
     output.reset();
+    lock.lock();
+    if (wasInCharge) {
+        shared->playing = false;
+        shared->feederEnded = true;
+    } else {
+        --shared->stuckThreads;
+    }
+    shared->changed.notify_all();
 }
 
 }  // namespace korvel

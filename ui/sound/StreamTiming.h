@@ -21,6 +21,10 @@ struct StreamTiming {
     // A sound whose place is within that time plays at once if it is at most this late,
     // and is dropped otherwise: a beep out of time misleads the players more than a missing one.
     int maxLateMs = 20;
+    // A start beep whose time passed sounds this long after the turn that finds it late: just
+    // after a stall the device's account of its timing is the least sure, and a start beep
+    // written for a frame already gone would lose its onset.
+    int lateStartMs = 60;
 };
 
 }  // namespace korvel
