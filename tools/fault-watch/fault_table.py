@@ -27,6 +27,8 @@ SERVER_CUT_MS = 100.0        # a sound ending this close to the end of a recordi
 FREEZE_CUT_MS = 300.0        # a beep ending this soon after a freeze began ran dry in it
 ROW_LEAD_MS = 500.0          # a fault's row starts this long before it: the beep it cuts belongs to it
 
+NEAR_FAULT_MS = 15000.0     # the latency before and after a fault is taken over this long
+
 GOAL_BACK_S = 2.0
 GOAL_SHIFT_MS = 1.0
 
@@ -275,7 +277,7 @@ def clock_text(ms):
 
 
 def median_offset(sounds):
-    offsets = [s.heard[0] - s.at for s in sounds if s.heard and not s.late_start and s.kind != "alert"]
+    offsets = [s.heard[0] - s.at for s in sounds if s.heard and not s.late_start]
     return statistics.median(offsets) if offsets else None
 
 
@@ -323,8 +325,13 @@ def analyse(run):
         fault = row.fault
         # The latency before the fault: over the beeps since the fault before it settled.
         settled = run.faults[i - 1].end + EXCUSED_AFTER_RETURN_MS if i > 0 else float("-inf")
-        before = median_offset([s for s in sounds if settled <= s.at < fault.start - ROW_LEAD_MS])
-        after = median_offset([s for s in sounds if fault.end < s.at < high])
+        # Both near the fault: over a long silence (a recovery) a null sink's samples part from
+        # the program's clock by some ms, as a sound card's would, whatever the program does.
+        near = max(settled, fault.start - NEAR_FAULT_MS)
+        before = median_offset([s for s in sounds if near <= s.at < fault.start - ROW_LEAD_MS])
+        if before is None:
+            before = median_offset([s for s in sounds if settled <= s.at < fault.start - ROW_LEAD_MS])
+        after = median_offset([s for s in sounds if fault.end < s.at < min(high, fault.end + NEAR_FAULT_MS)])
         if fault.new_grid:
             row.shift_text = "new grid"
         elif before is not None and after is not None and fault.kind == "server":
