@@ -393,16 +393,18 @@ def extra_text(span, fault):
 def main(directories):
     header = f"{'fault':<42} {'expected':>8} {'heard':>6} {'counted':>9} {'stale/extra':>11} {'lost start':>10} " \
              f"{'shift ms':>9} {'back s':>7}  goals"
+    missed_any = False
+    details = []
+    runs = [Run(directory) for directory in directories]
+    for run in (r for r in runs if r.hangs is not None):
+        missed_any |= kill_loop(run)
+    runs = [r for r in runs if r.hangs is None]
+    if not runs:
+        return 1 if missed_any else 0
     print()
     print(header)
     print("-" * len(header))
-    missed_any = False
-    details = []
-    for directory in directories:
-        run = Run(directory)
-        if run.hangs is not None:
-            missed_any |= kill_loop(run)
-            continue
+    for run in runs:
         rows, counted, stations_due = analyse(run)
         counted_text = f"{counted}/{stations_due}" if counted is not None and stations_due is not None else "-"
         for row in rows:
@@ -445,6 +447,7 @@ def kill_loop(run):
     expected = sum(r.expected for r in rows)
     hangs, unanswered = run.hangs
     worst = max((r.back for r in rows if r.back is not None), default=None)
+    print()
     print(f"server kills: {kills}")
     print(f"  sound back within {GOAL_BACK_S:g} s of the return: {back} of {kills}"
           f" (slowest {worst:.2f} s)" if worst is not None else f"  sound back within {GOAL_BACK_S:g} s: {back} of {kills}")
@@ -454,6 +457,10 @@ def kill_loop(run):
     if counted is not None:
         print(f"  station beeps counted: {counted} of {stations_due} due")
     missed = back < kills or hangs > 0 or unanswered > 0 or not run.fin_works or stale > 0 or heard < expected
+    for row in rows:
+        if row.back is None or row.back > GOAL_BACK_S or row.extra:
+            shown = ", ".join(extra_text(e, row.fault) for e in row.extra[:4])
+            print(f"  {row.fault.label}: back {row.back_text} s" + (f"; stale or extra: {shown}" if shown else ""))
     print(f"  goals (no hang in {kills} kills, sound back within {GOAL_BACK_S:g} s each time, 0 stale or extra): "
           + ("MISSED" if missed else "met"))
     return missed
