@@ -460,7 +460,8 @@ def kill_loop(run):
     for row in rows:
         if row.back is None or row.back > GOAL_BACK_S or row.extra:
             shown = ", ".join(extra_text(e, row.fault) for e in row.extra[:4])
-            print(f"  {row.fault.label}: back {row.back_text} s" + (f"; stale or extra: {shown}" if shown else ""))
+            back = "sound not back" if row.back is None else f"back {row.back_text} s"
+            print(f"  {row.fault.label}: {back}" + (f"; stale or extra: {shown}" if shown else ""))
     print(f"  goals (no hang in {kills} kills, sound back within {GOAL_BACK_S:g} s each time, 0 stale or extra): "
           + ("MISSED" if missed else "met"))
     return missed
