@@ -30,7 +30,7 @@ constexpr std::chrono::milliseconds kStuckAfter{1000};
 // The run is prompted to tick the millisecond after a sound is due, and the screen has drawn
 // what that tick changed (the counters, the gauge and the court) some 4 ms later: the sound is
 // placed with the picture.
-constexpr std::uint32_t kScreenDelayMs = 5;
+constexpr std::uint32_t kScreenDelayMs = 14;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
 {
