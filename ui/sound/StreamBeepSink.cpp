@@ -27,9 +27,10 @@ constexpr std::chrono::milliseconds kRetryInterval{1000};
 // queue has run dry for 0.7 s. The margin is ten times the hold-ups a busy or virtual machine
 // gives a thread, and a new stream is still playing well within 2 s.
 constexpr std::chrono::milliseconds kStuckAfter{1000};
-// The run is prompted to tick the millisecond after a sound is due, and the screen has drawn
-// what that tick changed (the counters, the gauge and the court) some 4 ms later: the sound is
-// placed with the picture.
+// The run is prompted to tick the millisecond after a sound is due; what that tick changed
+// (the counters, the gauge and the court) is on the screen some 14 ms after the due time, as
+// tools/measure-av-sync finds it (drawing, the X server's copy, and the server's account of
+// the sound's delay, which runs some 9 ms long): the sound is placed with the picture.
 constexpr std::uint32_t kScreenDelayMs = 14;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
