@@ -43,7 +43,8 @@ TEST(QtRunTicks, RunsExactlyTheTicksAskedFor)
 }
 
 // A prompt due now ticks on the next pass of the event loop, long before the first periodic
-// tick 10 ms on; it ticks whichever of station and recovery runs, and nothing when neither does.
+// tick 10 ms or more on; it ticks whichever of station and recovery runs, and nothing when
+// neither does.
 TEST(QtRunTicks, APromptTicksWhatRunsWithoutWaitingForThePeriod)
 {
     int station = 0;

@@ -17,7 +17,9 @@ class QtRunTicks : public QObject, public RunTicks {
     Q_OBJECT
 
 public:
-    static constexpr int kStationMs = 10;
+    // Each beep is counted by the tick prompted for it; the periodic station tick only catches
+    // an edit of the working table and a prompt that came too soon, so it need not wake often.
+    static constexpr int kStationMs = 50;
     static constexpr int kRecoveryMs = 10;
     static constexpr int kChronoMs = 100;
 
