@@ -25,6 +25,7 @@ LATE_START_MS = 300.0        # a start beep due inside a freeze is heard this so
 EXCUSED_AFTER_RETURN_MS = 2000.0
 SERVER_CUT_MS = 100.0        # a sound ending this close to the end of a recording was cut by the server's end
 FREEZE_CUT_MS = 300.0        # a beep ending this soon after a freeze began ran dry in it
+FIN_REACH_MS = 100.0         # a beep due this soon after "Fin de la prueba" is sent may still sound
 ROW_LEAD_MS = 500.0          # a fault's row starts this long before it: the beep it cuts belongs to it
 
 NEAR_FAULT_MS = 15000.0     # the latency before and after a fault is taken over this long
@@ -161,7 +162,7 @@ def schedule(run, origin, until):
         if step is None:
             break
         due = interval_start + step
-        if due > until:
+        if due > until + FIN_REACH_MS:
             break
         freeze = fault_covering(freezes, due)
         if freeze:
@@ -196,8 +197,11 @@ def schedule(run, origin, until):
             else:
                 sounds.append(Sound(start_due, "start"))
                 interval_start = start_due
-    # Nothing can be heard while there is no server, and the program has 2 s to come back.
+    # Nothing can be heard while there is no server, and the program has 2 s to come back. A beep
+    # due just after "Fin de la prueba" was sent may sound before the program handles the click.
     for sound in sounds:
+        if sound.at > until:
+            sound.required = False
         for fault in run.faults:
             if fault.kind == "server" and fault.start <= sound.at < fault.end + EXCUSED_AFTER_RETURN_MS:
                 sound.required = False
@@ -306,7 +310,7 @@ def analyse(run):
             row.missed.append("sound")
         return rows, None, None
     sounds = schedule(run, origin, until)
-    spans = [s for s in run.spans if s[0] >= origin - ON_TIME_MS and s[0] <= until]
+    spans = [s for s in run.spans if s[0] >= origin - ON_TIME_MS and s[0] <= until + FIN_REACH_MS + ON_TIME_MS]
     extra, cuts = pair(run, sounds, spans)
     stations_due = sum(1 for s in sounds if s.kind == "station" and s.at < until)
 
