@@ -11,10 +11,11 @@
 // change on screen, or when the (lower) median |heard - shown| is beyond its own limit.
 //
 // A virtual machine is now and then held up as a whole by its host, for up to a tenth of a
-// second: no program inside can draw then. A probe thread of real-time priority, which nothing
-// inside the machine can hold up, sleeps a millisecond at a time and takes every oversleep of
-// more than a few milliseconds for such a stall; each beep is shown with the stalls between
-// it and its change on screen, and the worst is also given over the beeps without one.
+// second: no program inside can draw then. The host may hold up one virtual core or all of them.
+// On each core a probe thread of real-time priority, which nothing inside the machine can hold
+// up, sleeps a millisecond at a time and takes every oversleep of more than a few milliseconds
+// for such a stall; each beep is shown with the stalls between it and its change on screen, and
+// the worst is also given over the beeps without one.
 #include "BeepOnsets.h"
 
 #include <X11/Xlib.h>
@@ -68,8 +69,12 @@ struct StallProbe {
     bool realTime = false;
 };
 
-void probeStalls(Clock::time_point origin, Clock::time_point until, StallProbe& out)
+void probeStalls(int core, Clock::time_point origin, Clock::time_point until, StallProbe& out)
 {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(core, &cores);
+    pthread_setaffinity_np(pthread_self(), sizeof cores, &cores);
     sched_param parameters{};
     parameters.sched_priority = sched_get_priority_max(SCHED_FIFO);
     out.realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameters) == 0;
@@ -215,12 +220,21 @@ int run(int argc, char* argv[])
 
     Recording recording;
     std::thread recorder([&] { record(*source, origin, until, recording); });
-    StallProbe probe;
-    std::thread prober([&] { probeStalls(origin, until, probe); });
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    std::vector<StallProbe> probes(static_cast<std::size_t>(cores));
+    std::vector<std::thread> probers;
+    for (int core = 0; core < cores; ++core) {
+        probers.emplace_back([&, core] { probeStalls(core, origin, until, probes[static_cast<std::size_t>(core)]); });
+    }
     bool watchFailed = false;
     const std::vector<double> shown = watch(region, origin, until, watchFailed);
     recorder.join();
-    prober.join();
+    StallProbe probe{.stalls = {}, .realTime = true};
+    for (std::size_t core = 0; core < probers.size(); ++core) {
+        probers[core].join();
+        probe.stalls.insert(probe.stalls.end(), probes[core].stalls.begin(), probes[core].stalls.end());
+        probe.realTime = probe.realTime && probes[core].realTime;
+    }
     if (recording.failed || watchFailed || recording.deliveries.empty()) {
         return 2;
     }
@@ -280,8 +294,10 @@ int run(int argc, char* argv[])
     for (const Stall& stall : probe.stalls) {
         longestStall = std::max(longestStall, stall.to - stall.from);
     }
-    std::printf("the machine stalled %zu times for over %.0f ms (longest %.1f ms)%s\n", probe.stalls.size(), kStallMs,
-                longestStall, probe.realTime ? "" : ", seen by a probe without real-time priority");
+    std::printf("a core stalled %zu times for over %.0f ms (longest %.1f ms; a stall of the whole machine counts once a "
+                "core)%s\n",
+                probe.stalls.size(), kStallMs, longestStall,
+                probe.realTime ? "" : ", seen by probes without real-time priority");
     if (!unstalled.empty()) {
         std::printf("over the %zu beeps with no stall of the machine: worst |heard - shown| %.1f ms\n", unstalled.size(),
                     *std::max_element(unstalled.begin(), unstalled.end()));
