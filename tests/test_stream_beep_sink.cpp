@@ -1,4 +1,4 @@
-#include "MediaDevicesSoundCheck.h"
+#include "PulseSoundCheck.h"
 #include "MillisecondClock.h"
 #include "StreamBeepSink.h"
 
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(NoSoundOutputTest, CheckReportsNoSound)
 {
-    EXPECT_FALSE(MediaDevicesSoundCheck().soundAvailable());
+    EXPECT_FALSE(PulseSoundCheck().soundAvailable());
     EXPECT_FALSE(sink_.isStreaming());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ElapsedMillisecondClock.h"
-#include "MediaDevicesSoundCheck.h"
+#include "PulseSoundCheck.h"
 #include "QtDialogs.h"
 #include "QtExportWriter.h"
 #include "QtWallClock.h"
@@ -34,7 +34,7 @@ private:
     ElapsedMillisecondClock clock_;
     QtWallClock wallClock_;
     StreamBeepSink sound_;
-    MediaDevicesSoundCheck soundCheck_;
+    PulseSoundCheck soundCheck_;
     QtDialogs dialogs_;
     QtExportWriter writer_;
     QPointer<MainWindow> window_;
