@@ -7,7 +7,7 @@ namespace korvel {
 // Which periodic ticks should be arriving; the engine sets them as its phase changes.
 struct TickSet {
     bool station = false;   // every 50 ms, and when prompted: stationTick
-    bool recovery = false;  // every 10 ms, and when prompted: recoveryTick
+    bool recovery = false;  // every 50 ms, and when prompted: recoveryTick
     bool chrono = false;    // every 100 ms: chronoTick
 
     friend bool operator==(const TickSet&, const TickSet&) = default;

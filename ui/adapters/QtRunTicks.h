@@ -17,10 +17,11 @@ class QtRunTicks : public QObject, public RunTicks {
     Q_OBJECT
 
 public:
-    // Each beep is counted by the tick prompted for it; the periodic station tick only catches
-    // an edit of the working table and a prompt that came too soon, so it need not wake often.
+    // Each beep, and the end of each recovery, comes on the tick prompted for it; the periodic
+    // ticks only catch an edit of the working table and move the recovery's gauge, a second at a
+    // time, so they need not wake often.
     static constexpr int kStationMs = 50;
-    static constexpr int kRecoveryMs = 10;
+    static constexpr int kRecoveryMs = 50;
     static constexpr int kChronoMs = 100;
 
     // `clock` is the run's clock and must outlive the ticks.
