@@ -135,7 +135,7 @@ void TestRun::begin(std::uint32_t dueMs)
     handNextBeep();
 }
 
-void TestRun::stop()
+void TestRun::stop(std::optional<std::uint32_t> madeAtMs)
 {
     if (startDueMs_) {
         // Stopped before its start beep was heard: the run never began.
@@ -147,10 +147,12 @@ void TestRun::stop()
     if (!isRunning()) {
         return;
     }
+    // The subjects still running are recorded as the display stood when the command was made.
+    const RunReading atStop = madeAtMs ? readingAt(*madeAtMs) : reading();
     withdrawSounds();
     setTicks(kNoTicks);
     ports_.view.showStopped(*this);
-    ports_.subjects.testStopped(reading());
+    ports_.subjects.testStopped(atStop);
     phase_ = RunPhase::Stopped;
 }
 

@@ -40,9 +40,10 @@ class TestRun {
 public:
     TestRun(const EditionProfile& profile, RunPorts ports);
 
-    // Operator commands.
+    // Operator commands. A stop handled later than it was made gives `madeAtMs`, its moment
+    // on the run's clock.
     void start();
-    void stop();
+    void stop(std::optional<std::uint32_t> madeAtMs = std::nullopt);
     void newTest();
     void previewPeriod(int period);
 

@@ -46,6 +46,31 @@ TEST_F(FlatButtonTest, DisabledButtonShowsNoHover)
     EXPECT_EQ(button.currentFaceColor(), QColor(Qt::red));
 }
 
+// The press that made a click is handed over once, whether the mouse or the space bar made it;
+// a click the program makes has no press.
+TEST_F(FlatButtonTest, AClickCarriesTheTimeOfThePressThatMadeIt)
+{
+    std::vector<quint64> stamps;
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { stamps.push_back(button.takePressStamp()); });
+    const auto sendMouse = [this](QEvent::Type type, quint64 stamp) {
+        QMouseEvent event(type, QPointF(5, 5), button.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(stamp);
+        QApplication::sendEvent(&button, &event);
+    };
+    const auto sendKey = [this](QEvent::Type type, quint64 stamp) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        event.setTimestamp(stamp);
+        QApplication::sendEvent(&button, &event);
+    };
+    sendMouse(QEvent::MouseButtonPress, 1'000);
+    sendMouse(QEvent::MouseButtonRelease, 1'400);
+    button.click();
+    sendKey(QEvent::KeyPress, 2'000);
+    sendKey(QEvent::KeyRelease, 2'300);
+    EXPECT_EQ(stamps, (std::vector<quint64>{1'000, 0, 2'000}));
+}
+
 TEST(FlatButton, MnemonicInCaptionClicksTheButton)
 {
     QWidget window;

@@ -752,6 +752,26 @@ TEST_F(TestRunTest, APressMadeDuringAStallIsNotRecordedWithTheValuesAtResume)
     EXPECT_EQ(run.readingAt(23500), atPress);
 }
 
+// "Fin de la prueba" clicked during the same stall records the subjects still running with the
+// values of the click's moment; a stop with no moment takes those of now.
+TEST_F(TestRunTest, AStopMadeDuringAStallRecordsTheRunningSubjectsWithTheValuesOfItsMoment)
+{
+    startAt(0, 1);
+    fakes.runUntil(run, 23500, 10);
+    const RunReading atClick = run.reading();
+    fakes.clocks.now = 34500;
+    fakes.deliverTicks(run);
+    run.stop(23500);
+    ASSERT_EQ(fakes.subjects.readings.size(), 1u);
+    EXPECT_EQ(fakes.subjects.readings.back(), atClick);
+    EXPECT_EQ(run.phase(), RunPhase::Stopped);
+
+    startAt(40000, 1);
+    fakes.runUntil(run, 40000 + 11000, 10);
+    run.stop();
+    EXPECT_EQ(fakes.subjects.readings.back(), run.reading());
+}
+
 TEST_F(TestRunTest, APressDuringARecoveryRecordsTheComingPeriodAsTheDisplayShowedIt)
 {
     startAt(0, 1);

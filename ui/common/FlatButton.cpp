@@ -2,6 +2,8 @@
 
 #include "CaptionContrast.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -67,6 +69,22 @@ void FlatButton::leaveEvent(QEvent* event)
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+// A command takes effect for when its button went down, not when it came up or when the click
+// is handled: a stalled program handles it late.
+void FlatButton::mousePressEvent(QMouseEvent* event)
+{
+    pressStamp_ = event->timestamp();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat()) {
+        pressStamp_ = event->timestamp();
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void FlatButton::paintEvent(QPaintEvent*)

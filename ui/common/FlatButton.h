@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+#include <utility>
+
 namespace korvel {
 
 // A flat push button, as on the command bar, the start panel and the start-up window.
@@ -23,6 +25,9 @@ public:
     QColor captionColor() const { return caption_; }
     // The face colour for the current pointer and pressed state.
     QColor currentFaceColor() const;
+    // The time stamp (QInputEvent::timestamp) of the mouse or key press that began the latest
+    // press, or 0 when none has since the last call: a click made by the program has none.
+    quint64 takePressStamp() { return std::exchange(pressStamp_, 0); }
 
     QSize sizeHint() const override;
 
@@ -30,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor face_ = Qt::white;
@@ -39,6 +46,7 @@ private:
     QColor caption_ = Qt::black;
     int iconSpacing_ = 4;
     bool hovered_ = false;
+    quint64 pressStamp_ = 0;
 };
 
 }  // namespace korvel

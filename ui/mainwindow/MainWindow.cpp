@@ -382,7 +382,7 @@ void MainWindow::onStartClicked()
 
 void MainWindow::onStopClicked()
 {
-    run_->stop();
+    run_->stop(inputEventMoment(commands_->button(CommandBar::Command::Stop)->takePressStamp(), services_.clock));
 }
 
 void MainWindow::onHelpClicked()

@@ -14,11 +14,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QInputEvent>
 #include <QLabel>
 #include <QMenu>
-
-#include <utility>
 
 namespace korvel {
 namespace {
@@ -74,10 +71,9 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
         button->setMouseTracking(true);
         button->installEventFilter(this);
         connect(button, &QAbstractButton::clicked, this, [this, row] {
-            emit rowButtonPressed(row, std::exchange(pressStamps_.at(static_cast<std::size_t>(row - 1)), 0));
+            emit rowButtonPressed(row, rowButtons_.at(static_cast<std::size_t>(row - 1))->takePressStamp());
         });
         rowButtons_.push_back(button);
-        pressStamps_.push_back(0);
         showStopButton(row);
     }
     connect(model_, &SubjectsTableModel::stopButtonChanged, this, &SubjectsPanel::showStopButton);
@@ -116,19 +112,10 @@ void SubjectsPanel::resizeEvent(QResizeEvent* event)
 
 bool SubjectsPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool move = event->type() == QEvent::MouseMove;
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    if (move || press) {
+    if (event->type() == QEvent::MouseMove) {
         for (std::size_t i = 0; i < rowButtons_.size(); ++i) {
-            if (watched != rowButtons_[i]) {
-                continue;
-            }
-            if (move) {
+            if (watched == rowButtons_[i]) {
                 table_.pointerOverRowButton(static_cast<int>(i) + 1);
-            } else {
-                // The subject dropped out when the button went down, not when it came up or
-                // when the click is handled: a stalled program handles it late.
-                pressStamps_[i] = static_cast<QInputEvent*>(event)->timestamp();
             }
         }
     }

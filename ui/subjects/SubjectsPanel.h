@@ -64,7 +64,6 @@ private:
     FlatButton* exportButton_;
     FlatButton* clearButton_;
     std::vector<FlatButton*> rowButtons_;
-    std::vector<quint64> pressStamps_;  // each row button's latest press not yet a click
     QMenu* popup_;
     QAction* reactivate_;
 };
