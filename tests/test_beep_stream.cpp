@@ -426,6 +426,23 @@ TEST_F(BeepStreamTest, AStartBeepDueBeforeANewDeviceBeginsSoundsAtOnceWhenItDoes
     EXPECT_EQ(remnants(), 0);
 }
 
+TEST_F(BeepStreamTest, AStartBeepWhosePeriodWentOnWhileNoDevicePlayedIsNotHeard)
+{
+    startBeep(1700, 300);
+    advanceTo(1500);
+    // No device from 1500 on (the server was lost), and the new one begins 2.5 s later: by
+    // then the period's first station beep has passed too.
+    device_ = FakeDevice(441);
+    device_.playUntil(framesAt(elapsedMs_));
+    device_.beginAt(framesAt(4000));
+    stream_.restart();
+    beep(2700, 80);
+    beep(4700, 80);
+    advance(1500);
+    expectHeardAtDue({4700});
+    EXPECT_EQ(remnants(), 0);
+}
+
 struct StallCase {
     std::int64_t lengthMs;
     bool dropsLateFrames;  // the device keeps its clock running when it runs dry, as the server does

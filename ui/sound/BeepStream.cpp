@@ -78,6 +78,7 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::optional<std::int64
         anchored_ = true;
         head_ = expected;
         written_ = 0;
+        dropOverdueStarts(head_);
         dropBefore(head_, atOnce, unheardFrom);
     } else {
         unheardFrom = head_;
@@ -166,6 +167,24 @@ void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnc
     head_ = landing;
     dropBefore(from, atOnce, unheardFrom);
     rewriteFrom(from);
+}
+
+void BeepStream::dropOverdueStarts(std::int64_t frame)
+{
+    // A start beep that passed while no device played sounds at once on the new one, unless a
+    // later sound passed too: the period went on without it, and a start signal then would
+    // mislead the players.
+    std::int64_t lastPassed = std::numeric_limits<std::int64_t>::min();
+    for (const Incoming& sound : incoming_) {
+        const std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
+        if (sound.kind != Kind::StartBeep && start < frame) {
+            lastPassed = std::max(lastPassed, start);
+        }
+    }
+    std::erase_if(startBeeps_, [&](std::int64_t start) { return start < lastPassed; });
+    std::erase_if(incoming_, [&](const Incoming& sound) {
+        return sound.kind == Kind::StartBeep && frameAtUs(clock_.place(sound.dueMs) * 1000) < lastPassed;
+    });
 }
 
 void BeepStream::dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom)

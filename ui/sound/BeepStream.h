@@ -53,7 +53,8 @@ public:
     void addBeep(std::uint32_t dueMs);
     void addAlert(std::uint32_t dueMs);
     // A start beep: like a station beep, but one that can no longer sound at its time (handed
-    // over late, or jumped over after a stall or on a new device) sounds at once instead.
+    // over late, or jumped over after a stall or on a new device) sounds at once instead;
+    // on a new device, only if no later sound passed while there was none.
     void addStartBeep(std::uint32_t dueMs);
     // Drops, on the next turn, every sound that has not begun to sound.
     void withdraw();
@@ -76,6 +77,7 @@ private:
     void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce);
     void jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce);
     void dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom);
+    void dropOverdueStarts(std::int64_t frame);
 
     BeepMixer mixer_;
     StreamTiming timing_;
