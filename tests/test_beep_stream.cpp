@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -37,6 +38,10 @@ public:
     }
 
     bool hasRoom() const { return static_cast<std::int64_t>(queue_.size()) < kBufferFrames; }
+    // Whether it has begun to play. A new stream of the sound server may take frames long
+    // before it plays any; when it begins, what it holds is in its hands at once.
+    bool begun() const { return frame_ >= beginFrame_; }
+    void beginAt(std::int64_t frame) { beginFrame_ = frame; }
     std::int64_t latencyUs() const
     {
         const std::int64_t frames = static_cast<std::int64_t>(queue_.size()) - owed_ + pipelineFrames_;
@@ -52,6 +57,13 @@ public:
             queue_.insert(queue_.end(), static_cast<std::size_t>(-replacedFrames - past), 0);
             replacedFrames = 0;
         }
+        // Frames in its hands already are not replaced: what was meant for them is dropped.
+        const std::int64_t replaceable = static_cast<std::int64_t>(queue_.size()) - inHand_;
+        const std::int64_t tooLate = std::max<std::int64_t>(replacedFrames - replaceable, 0);
+        const std::int64_t dropped = std::min<std::int64_t>(tooLate, static_cast<std::int64_t>(block.size()));
+        replacedFrames -= tooLate;
+        owed_ += tooLate - dropped;
+        block = block.subspan(static_cast<std::size_t>(dropped));
         queue_.erase(queue_.end() - replacedFrames, queue_.end());
         const auto late = static_cast<std::size_t>(std::min<std::int64_t>(owed_, static_cast<std::int64_t>(block.size())));
         owed_ -= static_cast<std::int64_t>(late);
@@ -64,10 +76,14 @@ public:
     void playUntil(std::int64_t frame)
     {
         for (; frame_ < frame; ++frame_) {
-            const bool stalled = std::any_of(stalls_.begin(), stalls_.end(),
-                                             [&](const auto& s) { return frame_ >= s.first && frame_ < s.second; });
+            const bool stalled = !begun() || std::any_of(stalls_.begin(), stalls_.end(), [&](const auto& s) {
+                return frame_ >= s.first && frame_ < s.second;
+            });
             if (stalled) {
                 continue;
+            }
+            if (frame_ == beginFrame_) {
+                inHand_ = static_cast<std::int64_t>(queue_.size());
             }
             if (queue_.empty()) {
                 owed_ += dropsLateFrames_ ? 1 : 0;
@@ -77,6 +93,7 @@ public:
             heard_.resize(std::max(heard_.size(), at + 1), 0);
             heard_[at] = queue_.front();
             queue_.pop_front();
+            inHand_ = std::max<std::int64_t>(inHand_ - 1, 0);
         }
     }
 
@@ -90,6 +107,8 @@ private:
     bool dropsLateFrames_;
     std::int64_t owed_ = 0;  // frames the device played as silence since its queue ran dry
     std::int64_t frame_ = 0;
+    std::int64_t beginFrame_ = 0;
+    std::int64_t inHand_ = 0;  // frames at the queue's head it no longer lets go of
     std::deque<std::int16_t> queue_;
     std::vector<std::int16_t> heard_;
     std::vector<std::pair<std::int64_t, std::int64_t>> stalls_;
@@ -118,7 +137,8 @@ protected:
     void turn()
     {
         while (device_.hasRoom()) {
-            const BeepStream::Block block = stream_.feed(now(), device_.latencyUs(), kBlockFrames);
+            const BeepStream::Block block = stream_.feed(
+                now(), device_.begun() ? std::optional(device_.latencyUs()) : std::nullopt, kBlockFrames);
             device_.write(block.frames, block.replacedFrames);
         }
     }
@@ -365,6 +385,62 @@ TEST_F(BeepStreamTest, ANewDeviceStreamPicksUpTheSoundsToComeOnTime)
     const auto found = onsets();
     ASSERT_EQ(found.size(), 1u) << "the first beep went with the old device";
     EXPECT_NEAR(static_cast<double>(found[0]), static_cast<double>(framesAt(3000)), 1.0);
+}
+
+TEST_F(BeepStreamTest, ANewDeviceThatPlaysNothingAtFirstHearsNoSoundMeantForBeforeItBegan)
+{
+    beep(1000);
+    beep(1700, 600);
+    advanceTo(1500);
+    // The server is back: its new stream takes frames at once, but plays nothing of them until
+    // its first block is over 1.1 s later.
+    device_ = FakeDevice(441);
+    device_.playUntil(framesAt(elapsedMs_));
+    device_.beginAt(framesAt(2600));
+    stream_.restart();
+    beep(2000, 400);
+    beep(2800, 500);  // due before a frame written once it begins can be heard: not heard at all
+    beep(3100, 300);
+    advance(1500);
+    expectHeardAtDue({3100});
+    EXPECT_EQ(remnants(), 0);
+    EXPECT_EQ(soundBetween(0, 3100), 0) << "nothing late, nothing stale";
+}
+
+TEST_F(BeepStreamTest, AStartBeepDueBeforeANewDeviceBeginsSoundsAtOnceWhenItDoes)
+{
+    advanceTo(1500);
+    device_ = FakeDevice(441);
+    device_.playUntil(framesAt(elapsedMs_));
+    device_.beginAt(framesAt(2600));
+    stream_.restart();
+    startBeep(2300);
+    advance(1500);
+    const auto found = onsets();
+    ASSERT_EQ(found.size(), 1u);
+    // The 300 ms of silence it holds are in its hands: the beep comes with the first frame
+    // written on the turn that finds it begun.
+    EXPECT_GE(found[0], framesAt(2600));
+    EXPECT_LE(found[0], framesAt(2605 + 310) + kBlockFrames);
+    EXPECT_EQ(device_.heard()[static_cast<std::size_t>(found[0] + 8819)], 8820) << "whole";
+    EXPECT_EQ(remnants(), 0);
+}
+
+TEST_F(BeepStreamTest, AStartBeepWhosePeriodWentOnWhileNoDevicePlayedIsNotHeard)
+{
+    startBeep(1700, 300);
+    advanceTo(1500);
+    // No device from 1500 on (the server was lost), and the new one begins 2.5 s later: by
+    // then the period's first station beep has passed too.
+    device_ = FakeDevice(441);
+    device_.playUntil(framesAt(elapsedMs_));
+    device_.beginAt(framesAt(4000));
+    stream_.restart();
+    beep(2700, 80);
+    beep(4700, 80);
+    advance(1500);
+    expectHeardAtDue({4700});
+    EXPECT_EQ(remnants(), 0);
 }
 
 struct StallCase {

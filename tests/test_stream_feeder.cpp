@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -35,21 +36,33 @@ public:
     std::uint32_t nowMs() override { return static_cast<std::uint32_t>(steadyUs() / 1000); }
 };
 
-// An output that takes frames at once and fails after a given number of writes.
+// An output that takes frames at once and fails after a given number of writes; its device
+// begins to play when the test says so, at once unless it says otherwise.
 class FakeOutput : public SoundOutput {
 public:
-    FakeOutput(int writesBeforeFailing, std::atomic<int>& frames) : left_(writesBeforeFailing), frames_(frames) {}
+    FakeOutput(int writesBeforeFailing, std::atomic<int>& frames, const std::atomic<bool>* begun = nullptr,
+               std::atomic<int>* loudFrames = nullptr)
+        : left_(writesBeforeFailing), frames_(frames), begun_(begun), loudFrames_(loudFrames)
+    {
+    }
+    bool begunPlaying() override { return begun_ == nullptr || *begun_; }
     std::optional<std::int64_t> latencyUs() override { return 50'000; }
     bool write(std::span<const std::int16_t> block, std::int64_t) override
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         frames_ += static_cast<int>(block.size());
+        if (loudFrames_ != nullptr) {
+            const auto loud = std::count_if(block.begin(), block.end(), [](std::int16_t s) { return s != 0; });
+            *loudFrames_ += static_cast<int>(loud);
+        }
         return --left_ >= 0;
     }
 
 private:
     int left_;
     std::atomic<int>& frames_;
+    const std::atomic<bool>* begun_;
+    std::atomic<int>* loudFrames_;
 };
 
 bool waitFor(const std::function<bool()>& done)
@@ -98,6 +111,26 @@ TEST(StreamFeeder, WithoutAnOutputNothingPlays)
                         StreamFeeder::Settings{.blockFrames = 220, .retryInterval = 20ms, .stuckAfter = 200ms});
     ASSERT_TRUE(waitFor([&] { return opens >= 3; })) << "tried again on the retry interval";
     EXPECT_FALSE(feeder.playing());
+}
+
+TEST(StreamFeeder, ANewOutputPlaysNoSoundAndCountsAsSilentUntilItsDeviceBegins)
+{
+    FixedClock clock;
+    std::atomic<bool> begun = false;
+    std::atomic<int> frames = 0;
+    std::atomic<int> loud = 0;
+    StreamFeeder feeder(BeepStream(BeepMixer({1}, {1}), StreamTiming{}), clock,
+                        [&]() -> std::unique_ptr<SoundOutput> {
+                            return std::make_unique<FakeOutput>(1'000'000, frames, &begun, &loud);
+                        },
+                        StreamFeeder::Settings{.blockFrames = 220, .retryInterval = 20ms, .stuckAfter = 200ms});
+    feeder.addBeep(1100);
+    ASSERT_TRUE(waitFor([&] { return frames > 220 * 20; }));
+    EXPECT_FALSE(feeder.playing());
+    EXPECT_EQ(loud, 0) << "silence only, while a beep waits to be placed";
+    begun = true;
+    ASSERT_TRUE(waitFor([&] { return feeder.playing(); }));
+    EXPECT_TRUE(waitFor([&] { return loud > 0; })) << "the beep is placed once the device plays";
 }
 
 // What a device made of one paced output heard, kept where the test can read it after the
@@ -149,6 +182,8 @@ class PacedOutput : public SoundOutput {
 public:
     explicit PacedOutput(std::shared_ptr<DeviceLog> log) : log_(std::move(log)) { log_->openedUs = steadyUs(); }
     ~PacedOutput() override { log_->destroyed = true; }
+
+    bool begunPlaying() override { return true; }
 
     std::optional<std::int64_t> latencyUs() override
     {

@@ -57,10 +57,15 @@ void BeepStream::withdraw()
     withdrawing_ = true;
 }
 
-BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames)
+BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::optional<std::int64_t> latencyUs, std::int64_t frames)
 {
     const std::int64_t now = clock_.observe(nowMs);
-    const std::int64_t expected = frameAtUs(now * 1000 + latencyUs);
+    if (!latencyUs) {
+        anchored_ = false;
+        block_.assign(static_cast<std::size_t>(std::max<std::int64_t>(frames, 0)), 0);
+        return Block{block_, 0};
+    }
+    const std::int64_t expected = frameAtUs(now * 1000 + *latencyUs);
     const std::int64_t firm = frameAtUs(now * 1000 + timing_.firmMs * 1000LL);
     const std::int64_t atOnce = frameAtUs(now * 1000 + timing_.lateStartMs * 1000LL);
     // A start beep from here on has not been heard; the old device may not have played one
@@ -68,9 +73,12 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
     std::int64_t unheardFrom = std::numeric_limits<std::int64_t>::min();
     if (!anchored_) {
         // A new device: the timeline goes on from where it will be heard; what began before
-        // belonged to the old device.
+        // belonged to the old device. What the device holds (silence written before it began)
+        // may be in its hands already: nothing of it is written again.
         anchored_ = true;
         head_ = expected;
+        written_ = 0;
+        dropOverdueStarts(head_);
         dropBefore(head_, atOnce, unheardFrom);
     } else {
         unheardFrom = head_;
@@ -87,8 +95,11 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::int64_t latencyUs, 
         std::erase_if(startBeeps_, [&](std::int64_t start) { return start >= firm; });
         rewriteFrom(firm);
     }
+    // A sound is placed no earlier than the frames the device will play soon, nor than the
+    // first frame written to this device.
+    const std::int64_t earliest = std::max(firm, head_ - written_);
     for (const Incoming& sound : incoming_) {
-        place(sound, firm, atOnce);
+        place(sound, earliest, atOnce);
     }
     incoming_.clear();
     mixer_.forgetEndedBy(std::min(firm, head_));
@@ -158,6 +169,24 @@ void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnc
     rewriteFrom(from);
 }
 
+void BeepStream::dropOverdueStarts(std::int64_t frame)
+{
+    // A start beep that passed while no device played sounds at once on the new one, unless a
+    // later sound passed too: the period went on without it, and a start signal then would
+    // mislead the players.
+    std::int64_t lastPassed = std::numeric_limits<std::int64_t>::min();
+    for (const Incoming& sound : incoming_) {
+        const std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
+        if (sound.kind != Kind::StartBeep && start < frame) {
+            lastPassed = std::max(lastPassed, start);
+        }
+    }
+    std::erase_if(startBeeps_, [&](std::int64_t start) { return start < lastPassed; });
+    std::erase_if(incoming_, [&](const Incoming& sound) {
+        return sound.kind == Kind::StartBeep && frameAtUs(clock_.place(sound.dueMs) * 1000) < lastPassed;
+    });
+}
+
 void BeepStream::dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom)
 {
     // A start beep not heard yet is kept: it sounds at once instead.
@@ -172,16 +201,16 @@ void BeepStream::dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_
     }
 }
 
-void BeepStream::place(const Incoming& sound, std::int64_t firm, std::int64_t atOnce)
+void BeepStream::place(const Incoming& sound, std::int64_t earliest, std::int64_t atOnce)
 {
     std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
-    if (start < firm) {
+    if (start < earliest) {
         if (sound.kind == Kind::StartBeep) {
-            start = atOnce;
-        } else if (firm - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
+            start = std::max(atOnce, earliest);
+        } else if (earliest - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
             return;
         } else {
-            start = firm;
+            start = earliest;
         }
     }
     rewriteFrom(start);

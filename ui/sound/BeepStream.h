@@ -43,14 +43,18 @@ public:
     };
 
     // One writing turn at nowMs: `frames` frames to write, the first of which the device will
-    // play `latencyUs` from now if nothing is replaced.
-    Block feed(std::uint32_t nowMs, std::int64_t latencyUs, std::int64_t frames);
+    // play `latencyUs` from now if nothing is replaced. Without a latency (the device has not
+    // begun to play, and its account means nothing yet) the turn writes silence and places
+    // nothing: a sound written then would be heard whenever the device begins. The timeline is
+    // tied to the device on the first turn with a latency, where what it holds is its own.
+    Block feed(std::uint32_t nowMs, std::optional<std::int64_t> latencyUs, std::int64_t frames);
 
     // A station beep, or the alert, to be heard from dueMs; placed on the next turn.
     void addBeep(std::uint32_t dueMs);
     void addAlert(std::uint32_t dueMs);
     // A start beep: like a station beep, but one that can no longer sound at its time (handed
-    // over late, or jumped over after a stall or on a new device) sounds at once instead.
+    // over late, or jumped over after a stall or on a new device) sounds at once instead;
+    // on a new device, only if no later sound passed while there was none.
     void addStartBeep(std::uint32_t dueMs);
     // Drops, on the next turn, every sound that has not begun to sound.
     void withdraw();
@@ -68,11 +72,12 @@ private:
     };
 
     std::int64_t frameAtUs(std::int64_t us) const;
-    void place(const Incoming& sound, std::int64_t firm, std::int64_t atOnce);
+    void place(const Incoming& sound, std::int64_t earliest, std::int64_t atOnce);
     void rewriteFrom(std::int64_t frame);
     void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce);
     void jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce);
     void dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom);
+    void dropOverdueStarts(std::int64_t frame);
 
     BeepMixer mixer_;
     StreamTiming timing_;

@@ -23,6 +23,10 @@ void wakeOnStream(pa_stream*, void* loop)
 {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
 }
+void wakeOnSuccess(pa_stream*, int, void* loop)
+{
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+}
 void wakeOnRequest(pa_stream*, size_t, void* loop)
 {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
@@ -131,6 +135,28 @@ PulseSoundOutput::~PulseSoundOutput()
 bool PulseSoundOutput::healthy() const
 {
     return pa_context_get_state(context_) == PA_CONTEXT_READY && pa_stream_get_state(stream_) == PA_STREAM_READY;
+}
+
+bool PulseSoundOutput::begunPlaying()
+{
+    const LoopLock lock(loop_);
+    if (begun_ || !healthy()) {
+        return begun_;
+    }
+    // The timing kept from the server's last report may be from before the device began: it
+    // is asked afresh.
+    pa_operation* update = pa_stream_update_timing_info(stream_, &wakeOnSuccess, loop_);
+    if (update == nullptr) {
+        return false;
+    }
+    while (pa_operation_get_state(update) == PA_OPERATION_RUNNING && healthy()) {
+        pa_threaded_mainloop_wait(loop_);
+    }
+    pa_operation_unref(update);
+    // The server moves the stream's read index only as its device takes the stream's frames.
+    const pa_timing_info* timing = healthy() ? pa_stream_get_timing_info(stream_) : nullptr;
+    begun_ = timing != nullptr && timing->read_index > 0;
+    return begun_;
 }
 
 std::optional<std::int64_t> PulseSoundOutput::latencyUs()

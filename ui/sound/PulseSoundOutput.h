@@ -22,6 +22,7 @@ public:
 
     ~PulseSoundOutput() override;
 
+    bool begunPlaying() override;
     std::optional<std::int64_t> latencyUs() override;
     bool write(std::span<const std::int16_t> frames, std::int64_t replacedFrames) override;
 
@@ -35,6 +36,7 @@ private:
     pa_stream* stream_ = nullptr;
     int sampleRate_ = 0;
     std::int64_t writtenFrames_ = 0;
+    bool begun_ = false;
 };
 
 }  // namespace korvel

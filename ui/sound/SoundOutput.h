@@ -13,6 +13,10 @@ namespace korvel {
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
+    // Whether the device has begun to play this stream's frames. Until it has, its account of
+    // the latency means nothing, and a frame written is heard whenever it begins: a new stream
+    // on a sound server just started may take frames for a second or two before it plays any.
+    virtual bool begunPlaying() = 0;
     // The time from now until the device plays a frame written now; nothing once the stream failed.
     virtual std::optional<std::int64_t> latencyUs() = 0;
     // Hands frames to the device in place of the last `replacedFrames` written (none of which

@@ -13,10 +13,12 @@ namespace korvel {
 namespace {
 
 constexpr int kSampleRate = 44100;
-// What the server is asked to keep queued: enough that a stall of the feeder's thread (a busy
-// or virtual machine holds a thread up for a tenth of a second now and then) does not let it
-// run dry. A sound withdrawn or handed over late is written again over what is queued.
-constexpr int kLatencyMs = 300;
+// The latency asked of the server, of which it keeps about half queued for the stream (the
+// rest is its device's share, which a sink without hardware leaves unused): some 300 ms, so
+// that a stall of the feeder's thread, or of the server's requests for more (a busy or virtual
+// machine holds either up for a fifth of a second now and then), does not let it run dry. A
+// sound withdrawn or handed over late is written again over what is queued.
+constexpr int kLatencyMs = 600;
 constexpr std::int64_t kBlockFrames = kSampleRate * 5 / 1000;
 // A sound handed over this long before its time is heard exactly then: what the device may be
 // playing already, and room for the feeder to come round.

@@ -138,6 +138,7 @@ void StreamFeeder::feed(const std::shared_ptr<Shared>& shared, std::uint64_t gen
 {
     askForRealTime();
     std::unique_ptr<SoundOutput> output;
+    bool begun = false;
     std::vector<std::int16_t> block;
     std::int64_t replaced = 0;
     std::unique_lock lock(shared->mutex);
@@ -165,19 +166,27 @@ void StreamFeeder::feed(const std::shared_ptr<Shared>& shared, std::uint64_t gen
                 shared->changed.wait_for(lock, shared->settings.retryInterval, [&] { return !inCharge(); });
                 continue;
             }
+            begun = false;
             shared->stream.restart();
             continue;  // the stop is looked at again before the clock is read
         }
         std::optional<std::int64_t> latency;
-        if (!call([&] { latency = output->latencyUs(); })) {
+        if (!call([&] {
+                begun = begun || output->begunPlaying();
+                latency = output->latencyUs();
+            })) {
             break;
         }
         if (latency) {
-            const BeepStream::Block turn = shared->stream.feed(clock.nowMs(), *latency, shared->settings.blockFrames);
+            // Until the device has begun, its account is no guide and the stream writes silence.
+            const BeepStream::Block turn = shared->stream.feed(
+                clock.nowMs(), begun ? latency : std::nullopt, shared->settings.blockFrames);
             block.assign(turn.frames.begin(), turn.frames.end());
             replaced = turn.replacedFrames;
-            shared->latencyUs = *latency;
-            shared->playing = true;
+            if (begun) {
+                shared->latencyUs = *latency;
+                shared->playing = true;
+            }
         }
         bool written = false;
         if (!call([&] { written = latency && output->write(block, replaced); })) {
