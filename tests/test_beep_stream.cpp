@@ -154,6 +154,17 @@ protected:
         }
     }
     void advanceTo(std::int64_t ms, bool feederHeldUp = false) { advance(ms - elapsedMs_, feederHeldUp); }
+    // The device is lost and a new one takes over now, with this pipeline and an empty queue;
+    // given `beginsAtMs`, it takes frames at once but plays nothing of them until then.
+    void switchToNewDevice(std::int64_t pipelineFrames, std::optional<std::int64_t> beginsAtMs = std::nullopt)
+    {
+        device_ = FakeDevice(pipelineFrames);
+        device_.playUntil(framesAt(elapsedMs_));
+        if (beginsAtMs) {
+            device_.beginAt(framesAt(*beginsAtMs));
+        }
+        stream_.restart();
+    }
 
     // Hands a beep due at `dueMs` over `aheadMs` before.
     void beep(std::int64_t dueMs, std::int64_t aheadMs = 500)
@@ -378,9 +389,7 @@ TEST_F(BeepStreamTest, ANewDeviceStreamPicksUpTheSoundsToComeOnTime)
     beep(3000);
     advanceTo(1500);
     // The old device is gone: a new one with a longer pipeline and an empty queue takes over.
-    device_ = FakeDevice(1323);
-    device_.playUntil(framesAt(elapsedMs_));
-    stream_.restart();
+    switchToNewDevice(1323);
     advance(2000);
     const auto found = onsets();
     ASSERT_EQ(found.size(), 1u) << "the first beep went with the old device";
@@ -394,10 +403,7 @@ TEST_F(BeepStreamTest, ANewDeviceThatPlaysNothingAtFirstHearsNoSoundMeantForBefo
     advanceTo(1500);
     // The server is back: its new stream takes frames at once, but plays nothing of them until
     // its first block is over 1.1 s later.
-    device_ = FakeDevice(441);
-    device_.playUntil(framesAt(elapsedMs_));
-    device_.beginAt(framesAt(2600));
-    stream_.restart();
+    switchToNewDevice(441, 2600);
     beep(2000, 400);
     beep(2800, 500);  // due before a frame written once it begins can be heard: not heard at all
     beep(3100, 300);
@@ -410,10 +416,7 @@ TEST_F(BeepStreamTest, ANewDeviceThatPlaysNothingAtFirstHearsNoSoundMeantForBefo
 TEST_F(BeepStreamTest, AStartBeepDueBeforeANewDeviceBeginsSoundsAtOnceWhenItDoes)
 {
     advanceTo(1500);
-    device_ = FakeDevice(441);
-    device_.playUntil(framesAt(elapsedMs_));
-    device_.beginAt(framesAt(2600));
-    stream_.restart();
+    switchToNewDevice(441, 2600);
     startBeep(2300);
     advance(1500);
     const auto found = onsets();
@@ -432,10 +435,7 @@ TEST_F(BeepStreamTest, AStartBeepWhosePeriodWentOnWhileNoDevicePlayedIsNotHeard)
     advanceTo(1500);
     // No device from 1500 on (the server was lost), and the new one begins 2.5 s later: by
     // then the period's first station beep has passed too.
-    device_ = FakeDevice(441);
-    device_.playUntil(framesAt(elapsedMs_));
-    device_.beginAt(framesAt(4000));
-    stream_.restart();
+    switchToNewDevice(441, 4000);
     beep(2700, 80);
     beep(4700, 80);
     advance(1500);
