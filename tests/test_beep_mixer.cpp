@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -69,6 +70,23 @@ TEST(BeepMixer, DropBeforeLeavesNoRemnantOfASoundBegunEarlier)
     mixer.addBeep(6);
     mixer.dropBefore(2);
     EXPECT_EQ(renderAll(mixer, 10, 10), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 1, 2, 3, 4}));
+}
+
+TEST(BeepMixer, SoundsBetweenTellsWhereAnySoundIsRendered)
+{
+    // A beep cut off by the next after one frame, then the alert; every range of the scene is
+    // judged against what is rendered (no sample of the sounds is silence).
+    BeepMixer mixer({10, 20, 30}, {1, 1});
+    mixer.addBeep(5);
+    mixer.addBeep(6);
+    mixer.addAlert(11);
+    const std::vector<std::int16_t> out = renderAll(mixer, 16, 16);
+    for (std::int64_t from = 0; from < 16; ++from) {
+        for (std::int64_t to = from + 1; to <= 16; ++to) {
+            const bool rendered = std::any_of(out.begin() + from, out.begin() + to, [](std::int16_t s) { return s != 0; });
+            EXPECT_EQ(mixer.soundsBetween(from, to), rendered) << "[" << from << ", " << to << ")";
+        }
+    }
 }
 
 TEST(BeepMixer, FramesRenderAgainAlikeUntilTheirSoundsAreForgotten)

@@ -70,6 +70,9 @@ public:
         queue_.insert(queue_.end(), block.begin() + static_cast<std::ptrdiff_t>(late), block.end());
     }
     void stall(std::int64_t fromMs, std::int64_t toMs) { stalls_.emplace_back(framesAt(fromMs), framesAt(toMs)); }
+    // Its clock runs this many parts per million fast (or slow, below zero): now and then it
+    // plays two frames in one of the clock's, or none, holding the last.
+    void setDriftPpm(std::int64_t ppm) { driftPpm_ = ppm; }
     void setPipelineFrames(std::int64_t frames) { pipelineFrames_ = frames; }
 
     // Time passes until clock frame `frame` after the start.
@@ -85,15 +88,26 @@ public:
             if (frame_ == beginFrame_) {
                 inHand_ = static_cast<std::int64_t>(queue_.size());
             }
-            if (queue_.empty()) {
-                owed_ += dropsLateFrames_ ? 1 : 0;
-                continue;
-            }
             const auto at = static_cast<std::size_t>(frame_ + pipelineFrames_);
             heard_.resize(std::max(heard_.size(), at + 1), 0);
-            heard_[at] = queue_.front();
-            queue_.pop_front();
-            inHand_ = std::max<std::int64_t>(inHand_ - 1, 0);
+            drift_ += driftPpm_;
+            int plays = 1;
+            if (drift_ >= 1'000'000 || drift_ <= -1'000'000) {
+                plays = drift_ > 0 ? 2 : 0;
+                drift_ -= drift_ > 0 ? 1'000'000 : -1'000'000;
+            }
+            if (plays == 0 && at > 0) {
+                heard_[at] = heard_[at - 1];
+            }
+            for (int i = 0; i < plays; ++i) {
+                if (queue_.empty()) {
+                    owed_ += dropsLateFrames_ ? 1 : 0;
+                    continue;
+                }
+                heard_[at] = queue_.front();
+                queue_.pop_front();
+                inHand_ = std::max<std::int64_t>(inHand_ - 1, 0);
+            }
         }
     }
 
@@ -109,6 +123,8 @@ private:
     std::int64_t frame_ = 0;
     std::int64_t beginFrame_ = 0;
     std::int64_t inHand_ = 0;  // frames at the queue's head it no longer lets go of
+    std::int64_t driftPpm_ = 0;
+    std::int64_t drift_ = 0;  // millionths of a frame played ahead of the clock
     std::deque<std::int16_t> queue_;
     std::vector<std::int16_t> heard_;
     std::vector<std::pair<std::int64_t, std::int64_t>> stalls_;
@@ -318,10 +334,11 @@ TEST_F(BeepStreamTest, AfterTheDeviceStallsTheBeepsComeBackOnTime)
 
 TEST_F(BeepStreamTest, PassingWobbleOfTheDevicesAccountChangesNothing)
 {
-    // A millisecond or two either way all the time, and 30 ms for 200 ms now and then.
+    // Up to 0.6 ms either way all the time, as the sound server's account does, and 30 ms for
+    // 200 ms now and then.
     device_.wobbleUs = [](std::int64_t frame) {
         const std::int64_t ms = frame * 1000 / kRate;
-        const std::int64_t wobble = (ms / 7) % 2 == 0 ? 1800 : -1800;
+        const std::int64_t wobble = (ms * 37 % 13 - 6) * 100;
         return ms % 1000 >= 500 && ms % 1000 < 700 ? wobble + 30000 : wobble;
     };
     const std::vector<std::int64_t> due = {1500, 2100, 2700, 3300, 3900};
@@ -333,6 +350,42 @@ TEST_F(BeepStreamTest, PassingWobbleOfTheDevicesAccountChangesNothing)
     EXPECT_EQ(stream_.skippedFrames(), 0);
 }
 
+// The device's clock runs fast or slow: the stream follows it in the silence between beeps, so
+// that every beep is heard within a millisecond of its time on the run's clock, and whole.
+class DriftingDevice : public BeepStreamTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(DriftingDevice, EveryBeepStaysOnTheRunsClockAndPlaysWhole)
+{
+    device_.setDriftPpm(GetParam());
+    std::vector<std::int64_t> due;
+    for (std::int64_t ms = 1000; ms <= 20000; ms += 700) {
+        due.push_back(ms);
+        beep(ms);
+    }
+    advance(1000);
+    const auto& out = device_.heard();
+    std::size_t count = 0;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (out[i] == 0 || out[i - 1] != 0) {
+            continue;
+        }
+        ASSERT_LT(count, due.size());
+        EXPECT_NEAR(static_cast<double>(i), static_cast<double>(framesAt(due[count])), framesAt(1)) << "beep " << count;
+        // Whole: it rises a sample or two at a time, without a gap, to its last sample.
+        std::size_t end = i;
+        while (end + 1 < out.size() && out[end + 1] != 0 && out[end + 1] - out[end] >= 0 && out[end + 1] - out[end] <= 2) {
+            ++end;
+        }
+        EXPECT_GE(out[end], 8819) << "beep " << count << " broken off";
+        i = end;
+        ++count;
+    }
+    EXPECT_EQ(count, due.size());
+}
+
+// Half a millisecond a second, some 10 ms over the run: more than a sound card's crystal parts.
+INSTANTIATE_TEST_SUITE_P(FastAndSlow, DriftingDevice, ::testing::Values(500, -500));
+
 // The device's pipeline grows or shrinks for good: the stream follows, once.
 class LastingShift : public BeepStreamTest, public ::testing::WithParamInterface<std::int64_t> {};
 
@@ -341,7 +394,7 @@ TEST_P(LastingShift, IsCorrectedOnceAndTheBeepsAfterAreOnTime)
     const std::int64_t shiftFrames = GetParam();
     advanceTo(500);
     device_.setPipelineFrames(441 + shiftFrames);
-    advanceTo(500 + StreamTiming{}.persistenceMs + 100);
+    advanceTo(500 + 2 * StreamTiming{}.lagWindowMs);
     EXPECT_NEAR(static_cast<double>(stream_.skippedFrames()), static_cast<double>(shiftFrames), 1.0);
     const std::int64_t corrected = stream_.skippedFrames();
     const std::int64_t first = elapsedMs_ + 600;
@@ -352,7 +405,7 @@ TEST_P(LastingShift, IsCorrectedOnceAndTheBeepsAfterAreOnTime)
     expectHeardAtDue({first, first + 600});
 }
 
-// 30 ms later or earlier, past the tolerance; 60 ms later, past the jump.
+// 30 ms later or earlier, trimmed in the silence; 60 ms later, past the jump.
 INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, LastingShift, ::testing::Values(1323, -1323, 2646));
 
 TEST_F(BeepStreamTest, ASoundHandedOverAfterItsPlaceWasWrittenIsWrittenThereAgain)
@@ -492,6 +545,23 @@ TEST_P(ProgramStall, AStartBeepDueInsideSoundsWholeAtOnceOnResume)
 INSTANTIATE_TEST_SUITE_P(HalfAThreeAndTwelveSeconds, ProgramStall,
                          ::testing::Values(StallCase{500, false}, StallCase{3000, false}, StallCase{12000, false},
                                            StallCase{500, true}, StallCase{3000, true}, StallCase{12000, true}));
+
+TEST_F(BeepStreamTest, AnAccountStillOffJustAfterAStallIsTrimmedAwayBeforeTheNextBeeps)
+{
+    // The device stalls for 300 ms with its queue full, and for 200 ms after it its account of
+    // the delay is 15 ms too long: the stream jumps on that account and lands 15 ms early, then
+    // trims back in the silence.
+    device_.stall(1500, 1800);
+    device_.wobbleUs = [](std::int64_t frame) {
+        return frame >= framesAt(1800) && frame < framesAt(2000) ? 15000 : 0;
+    };
+    beep(1000);
+    beep(4000);
+    beep(4700);
+    advance(1000);
+    expectHeardAtDue({1000, 4000, 4700});
+    EXPECT_EQ(remnants(), 0);
+}
 
 TEST_F(BeepStreamTest, AStartBeepHandedOverLateSoundsAtOnceWhereAStationBeepIsDropped)
 {

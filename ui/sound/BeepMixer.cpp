@@ -43,6 +43,20 @@ void BeepMixer::render(std::int64_t from, std::span<std::int16_t> out)
     mixAlert(from, out);
 }
 
+bool BeepMixer::soundsBetween(std::int64_t from, std::int64_t to) const
+{
+    for (std::size_t i = 0; i < beepStarts_.size() && beepStarts_[i] < to; ++i) {
+        std::int64_t end = beepStarts_[i] + beepFrames();
+        if (i + 1 < beepStarts_.size()) {
+            end = std::min(end, beepStarts_[i + 1]);
+        }
+        if (end > from) {
+            return true;
+        }
+    }
+    return alertStart_ && *alertStart_ < to && *alertStart_ + static_cast<std::int64_t>(alert_.size()) > from;
+}
+
 void BeepMixer::mixBeeps(std::int64_t from, std::span<std::int16_t> out)
 {
     const std::int64_t to = from + static_cast<std::int64_t>(out.size());

@@ -25,6 +25,9 @@ public:
     // before would only sound as a stale remnant.
     void dropBefore(std::int64_t frame);
 
+    // Whether any sound covers a frame of [from, to).
+    bool soundsBetween(std::int64_t from, std::int64_t to) const;
+
     // Fills `out` with frames [from, from + out.size()).
     void render(std::int64_t from, std::span<std::int16_t> out);
     // Forget every sound over by `frame`: it will not be rendered again.

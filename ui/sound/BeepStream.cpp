@@ -17,8 +17,7 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 BeepStream::BeepStream(BeepMixer mixer, StreamTiming timing)
     : mixer_(std::move(mixer)),
       timing_(timing),
-      lagWatch_(frameAtUs(timing.toleranceMs * 1000LL), timing.persistenceMs, frameAtUs(timing.jumpMs * 1000LL)),
-      jumpFrames_(frameAtUs(timing.jumpMs * 1000LL))
+      lagWatch_(frameAtUs(timing.jumpMs * 1000LL), timing.lagWindowMs, frameAtUs(timing.trimUs))
 {
 }
 
@@ -103,6 +102,9 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::optional<std::int64
     }
     incoming_.clear();
     mixer_.forgetEndedBy(std::min(firm, head_));
+    if (!rewriteFrom_) {
+        trim(firm);
+    }
 
     std::int64_t replaced = 0;
     if (rewriteFrom_) {
@@ -134,10 +136,25 @@ void BeepStream::correct(std::int64_t nowMs, std::int64_t expected, std::int64_t
 {
     // Silence still owed is written before the timeline goes on, so the timeline lands that
     // much later: counting it keeps a wait from being judged twice.
-    const std::optional<std::int64_t> lag = lagWatch_.lasting(nowMs, expected + silenceOwed_ - head_);
+    const std::optional<std::int64_t> lag = lagWatch_.observe(nowMs, expected + silenceOwed_ - head_);
     if (lag) {
         jump(*lag, firm, atOnce);
     }
+}
+
+void BeepStream::trim(std::int64_t firm)
+{
+    // Only where nothing sounds from the frames the device may be playing on: a sound placed
+    // there later lands on the trimmed timeline, and no sound is cut or stretched.
+    const std::optional<std::int64_t> lag = lagWatch_.settled();
+    if (!lag || silenceOwed_ != 0 || head_ + *lag < firm
+        || mixer_.soundsBetween(firm, head_ + std::max<std::int64_t>(*lag, 0))) {
+        return;
+    }
+    // Behind, the timeline skips silence nobody will miss; ahead, it writes silence again.
+    head_ += *lag;
+    skipped_ += *lag;
+    lagWatch_.reset();
 }
 
 void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce)
@@ -148,18 +165,12 @@ void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnc
         silenceOwed_ -= frames;
         return;
     }
-    const std::int64_t unheardFrom = head_;
-    if (frames <= jumpFrames_) {
-        // A slow drift: what lies between could only be heard late.
-        head_ += frames;
-        dropBefore(head_, atOnce, unheardFrom);
-        return;
-    }
     // A stall (the device ran dry, or stalled with its queue full): the timeline goes on from
     // where the device is now. What it still holds beyond the firm frames was meant for a time
     // gone by: it is written again from the timeline as it is now, so no late sound is heard,
     // and what lies before could only be heard late. All it can hold is what it held on the
     // last turn in step, less what may be in its hands already.
+    const std::int64_t unheardFrom = head_;
     const std::int64_t landing = head_ + frames - silenceOwed_;
     const std::int64_t held = std::min(written_, latencyFrames_ - frameAtUs(timing_.firmMs * 1000LL));
     const std::int64_t from = landing - std::clamp<std::int64_t>(landing - firm, 0, std::max<std::int64_t>(held, 0));

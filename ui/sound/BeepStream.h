@@ -16,10 +16,11 @@ namespace korvel {
 // the run's millisecond clock. Its timeline counts frames of that clock: a sound due at t
 // starts on the frame of t. Each writing turn is told how long from now the device will
 // take to play the first frame written now; the stream writes the timeline from where that
-// lands. Between turns the timeline runs on unbroken, so that two sounds d apart are always
-// d * rate / 1000 frames apart; only when the device's account strays from it for good (it
-// ran dry, or stalled) does the stream jump ahead or wait in silence, and what was jumped
-// over, or had begun before the jump, is never written.
+// lands. Between turns the timeline runs on unbroken, but for a trim now and then where
+// nothing sounds, to follow a device whose clock runs a little fast or slow: no sound is ever
+// stretched or broken, and sounds d apart on the run's clock are heard d apart. Only when the
+// device's account leaps (it ran dry, or stalled) does the stream jump ahead or wait in
+// silence, and what was jumped over, or had begun before the jump, is never written.
 //
 // After a stall (of the writer, of the whole program, or of the device), nothing is written
 // for a time gone by, and what the device still holds for one is written again: a sound that
@@ -75,6 +76,7 @@ private:
     void place(const Incoming& sound, std::int64_t earliest, std::int64_t atOnce);
     void rewriteFrom(std::int64_t frame);
     void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce);
+    void trim(std::int64_t firm);
     void jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce);
     void dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom);
     void dropOverdueStarts(std::int64_t frame);
@@ -83,7 +85,6 @@ private:
     StreamTiming timing_;
     ClockUnwrapper clock_;
     LagWatch lagWatch_;
-    std::int64_t jumpFrames_;
     std::vector<Incoming> incoming_;
     bool withdrawing_ = false;
     bool anchored_ = false;

@@ -1,44 +1,48 @@
 #include "LagWatch.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace korvel {
-namespace {
 
-// The stretch of the latest readings whose smallest lag is taken.
-constexpr int kRecentMs = 100;
-
-}  // namespace
-
-LagWatch::LagWatch(std::int64_t toleranceFrames, int persistenceMs, std::int64_t jumpFrames)
-    : toleranceFrames_(toleranceFrames), persistenceMs_(persistenceMs), jumpFrames_(jumpFrames)
+LagWatch::LagWatch(std::int64_t jumpFrames, int windowMs, std::int64_t trimFromFrames)
+    : jumpFrames_(jumpFrames), windowMs_(windowMs), trimFromFrames_(trimFromFrames)
 {
 }
 
-std::optional<std::int64_t> LagWatch::lasting(std::int64_t nowMs, std::int64_t lagFrames)
+std::optional<std::int64_t> LagWatch::observe(std::int64_t nowMs, std::int64_t lagFrames)
 {
     if (std::abs(lagFrames) > jumpFrames_) {
-        seen_.clear();
+        reset();
         return lagFrames;
     }
-    if (std::abs(lagFrames) <= toleranceFrames_ || (!seen_.empty() && (lagFrames > 0) != (seen_.front().second > 0))) {
-        seen_.clear();
-    }
-    if (std::abs(lagFrames) <= toleranceFrames_) {
-        return std::nullopt;
+    if (seen_.empty()) {
+        firstMs_ = nowMs;
     }
     seen_.emplace_back(nowMs, lagFrames);
-    if (nowMs - seen_.front().first < persistenceMs_) {
+    while (nowMs - seen_.front().first > windowMs_) {
+        seen_.pop_front();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> LagWatch::settled() const
+{
+    if (seen_.empty() || seen_.back().first - firstMs_ < windowMs_) {
         return std::nullopt;
     }
-    std::int64_t smallest = lagFrames;
-    for (const auto& [ms, lag] : seen_) {
-        if (nowMs - ms <= kRecentMs && std::abs(lag) < std::abs(smallest)) {
-            smallest = lag;
-        }
+    std::vector<std::int64_t> lags;
+    lags.reserve(seen_.size());
+    for (const auto& reading : seen_) {
+        lags.push_back(reading.second);
     }
-    seen_.clear();
-    return smallest;
+    const auto middle = lags.begin() + static_cast<std::ptrdiff_t>(lags.size() / 2);
+    std::nth_element(lags.begin(), middle, lags.end());
+    if (std::abs(*middle) < trimFromFrames_) {
+        return std::nullopt;
+    }
+    return *middle;
 }
 
 }  // namespace korvel

@@ -8,23 +8,28 @@
 namespace korvel {
 
 // Watches how far the stream's timeline lags what the device will play (behind > 0, ahead
-// < 0). The device's account wobbles, so a lag beyond the tolerance counts only once it has
-// stayed on the same side for a whole persistence time, and then only by the smallest amount
-// it showed lately, so that a correction never overshoots because of a passing wobble. A lag
-// beyond the jump is no wobble and counts at once.
+// < 0). A lag beyond the jump is a stall, to be corrected at once. Anything less is a slow
+// parting of the device's clock from the run's, seen through an account that wobbles by a
+// millisecond or so from one reading to the next: it is judged by the median of the readings
+// over a whole window, which passing excursions do not move.
 class LagWatch {
 public:
-    LagWatch(std::int64_t toleranceFrames, int persistenceMs, std::int64_t jumpFrames);
+    LagWatch(std::int64_t jumpFrames, int windowMs, std::int64_t trimFromFrames);
 
-    // A lag seen at nowMs; the lag to correct, once one has lasted.
-    std::optional<std::int64_t> lasting(std::int64_t nowMs, std::int64_t lagFrames);
+    // A lag seen at nowMs; the lag to jump over at once, when it is one.
+    std::optional<std::int64_t> observe(std::int64_t nowMs, std::int64_t lagFrames);
+    // The lag to trim: the median over the window, once readings cover a whole one and it is
+    // at least the trim.
+    std::optional<std::int64_t> settled() const;
+    // The timeline moved: the readings so far say nothing of it any more.
     void reset() { seen_.clear(); }
 
 private:
-    std::int64_t toleranceFrames_;
-    int persistenceMs_;
     std::int64_t jumpFrames_;
-    std::deque<std::pair<std::int64_t, std::int64_t>> seen_;  // (ms, lag) since it went beyond
+    int windowMs_;
+    std::int64_t trimFromFrames_;
+    std::deque<std::pair<std::int64_t, std::int64_t>> seen_;  // (ms, lag) within the window
+    std::int64_t firstMs_ = 0;                                 // of the first reading since a reset
 };
 
 }  // namespace korvel

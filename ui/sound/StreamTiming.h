@@ -5,13 +5,13 @@ namespace korvel {
 // How the beep stream keeps its sounds on the clock.
 struct StreamTiming {
     int sampleRate = 44100;
-    // How far the device's account of when the next frame will be heard may stray from the
-    // stream's timeline before the stream corrects it, and for how long. The server keeps
-    // every frame's time, but its account wanders by several milliseconds for seconds at a
-    // time, and a correction is heard: only a lasting slip (a device clock that drifts) should
-    // cause one.
-    int toleranceMs = 20;
-    int persistenceMs = 3000;
+    // The device's clock parts from the run's (a sound card's crystal, or a server's, may run
+    // some 0.3 ms a second fast or slow), and its account of when the next frame will be
+    // heard wobbles by a millisecond or so from one turn to the next. Once the median of that
+    // account over a window strays from the timeline by the trim or more, the timeline is
+    // trimmed by as much where nothing sounds, so that the correction is never heard.
+    int lagWindowMs = 1000;
+    int trimUs = 500;
     // A slip this large (the device ran dry through a stall, or stalled itself) is corrected
     // at once, so that no sound already late is written.
     int jumpMs = 50;
