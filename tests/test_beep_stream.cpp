@@ -563,6 +563,21 @@ TEST_F(BeepStreamTest, AnAccountStillOffJustAfterAStallIsTrimmedAwayBeforeTheNex
     EXPECT_EQ(remnants(), 0);
 }
 
+TEST_F(BeepStreamTest, AnOddAccountOnTheFirstTurnAfterAStallMovesNothing)
+{
+    // The device runs dry through a 3 s stall of the program; its account on the first turn
+    // after it is 5 ms short, and right from then on.
+    device_ = FakeDevice(441, true);
+    beep(1000);
+    advanceTo(1150);
+    advance(3000, true);
+    const std::int64_t resume = elapsedMs_;
+    device_.wobbleUs = [resume](std::int64_t frame) { return frame <= framesAt(resume + 5) ? -5000 : 0; };
+    beep(resume + 400, 400);
+    advance(1000);
+    expectHeardAtDue({1000, resume + 400});
+}
+
 TEST_F(BeepStreamTest, AStartBeepHandedOverLateSoundsAtOnceWhereAStationBeepIsDropped)
 {
     beep(1000);

@@ -5,8 +5,8 @@
 //   korvel_av_sync --source NAME --region X,Y,W,H --seconds S [--minimum-beeps N]
 //                  [--max-difference-ms MS] [--max-median-ms MS]
 //
-// The recording's samples are tied to the clock by the earliest delivery of any block: the
-// source delivers each block at once or later, never sooner. Exits non-zero when fewer than
+// The recording's samples are tied to the clock by the earliest delivery of the blocks around
+// them: the source delivers each block at once or later, never sooner. Exits non-zero when fewer than
 // the minimum of beeps were paired, when one was heard further than the limit from its
 // change on screen, or when the (lower) median |heard - shown| is beyond its own limit.
 //
@@ -17,6 +17,7 @@
 // for such a stall; each beep is shown with the stalls between it and its change on screen, and
 // the worst is also given over the beeps without one.
 #include "BeepOnsets.h"
+#include "RecordingClock.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -47,6 +48,8 @@ constexpr std::size_t kReadFrames = kRate / 200;  // 5 ms blocks, so that a bloc
 constexpr int kLoudThreshold = 8000;
 constexpr int kQuietGapMs = 50;
 constexpr int kShortestBeepMs = 350;
+// The deliveries that tie a sample to the clock: those of the second from its block on.
+constexpr double kDeliveryWindowMs = 1000;
 constexpr double kPairWindowMs = 400;
 
 double msSince(Clock::time_point origin, Clock::time_point t)
@@ -109,7 +112,7 @@ struct Region {
 
 struct Recording {
     std::vector<std::int16_t> samples;
-    std::vector<std::pair<double, std::size_t>> deliveries;  // (ms, frames delivered by then)
+    RecordingClock clock{kRate, kDeliveryWindowMs};
     bool failed = false;
 };
 
@@ -139,7 +142,7 @@ void record(const std::string& source, Clock::time_point origin, Clock::time_poi
         }
         const double at = msSince(origin, Clock::now());
         out.samples.insert(out.samples.end(), block.begin(), block.end());
-        out.deliveries.emplace_back(at, out.samples.size());
+        out.clock.delivered(at, out.samples.size());
     }
     pa_simple_free(stream);
 }
@@ -235,27 +238,23 @@ int run(int argc, char* argv[])
         probe.stalls.insert(probe.stalls.end(), probes[core].stalls.begin(), probes[core].stalls.end());
         probe.realTime = probe.realTime && probes[core].realTime;
     }
-    if (recording.failed || watchFailed || recording.deliveries.empty()) {
+    if (recording.failed || watchFailed || recording.clock.deliveries().empty()) {
         return 2;
     }
 
-    // Sample n was recorded at base + n / rate, base being the earliest delivery less its length.
-    double base = recording.deliveries.front().first;
+    // How late each block came after the moment it was recorded.
     std::vector<double> delays;
-    for (const auto& [ms, frames] : recording.deliveries) {
-        base = std::min(base, ms - static_cast<double>(frames) * 1000.0 / kRate);
-    }
-    for (const auto& [ms, frames] : recording.deliveries) {
-        delays.push_back(ms - static_cast<double>(frames) * 1000.0 / kRate - base);
+    for (const RecordingClock::Delivery& delivery : recording.clock.deliveries()) {
+        delays.push_back(delivery.atMs - recording.clock.timeOf(delivery.frames - 1) - 1000.0 / kRate);
     }
     std::vector<double> heard;
     for (const LoudSpan& span : findLoudSpans(recording.samples, kLoudThreshold, kQuietGapMs * kRate / 1000)) {
         if (span.lengthFrames >= kShortestBeepMs * kRate / 1000) {
-            heard.push_back(base + static_cast<double>(span.startFrame) * 1000.0 / kRate);
+            heard.push_back(recording.clock.timeOf(static_cast<std::size_t>(span.startFrame)));
         }
     }
 
-    std::printf("recording delivered %.1f ms after the earliest block at the median, %.1f ms at the worst\n",
+    std::printf("recording delivered %.1f ms after the earliest block near it at the median, %.1f ms at the worst\n",
                 median(delays), *std::max_element(delays.begin(), delays.end()));
     std::printf("%6s %12s %12s %16s %20s\n", "beep", "heard (ms)", "shown (ms)", "heard - shown", "machine stall (ms)");
     std::vector<double> differences;

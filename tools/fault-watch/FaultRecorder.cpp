@@ -6,10 +6,9 @@
 //
 // Until SIGTERM or SIGINT. Each connection is one segment. A block is delivered at once or
 // later, never sooner, so the samples are tied to the clock by the earliest delivery; but the
-// source sometimes skips time (a sink idle before anything plays), so the earliest delivery
-// is taken over the second after the block in question, not the whole segment. Within a
-// segment the sample count is the clock: a null sink's samples and the wall clock part by a
-// few hundred parts per million on this machine, and intervals must stay exact.
+// source sometimes skips time (a sink idle before anything plays), and a null sink's samples
+// and the wall clock part by a few hundred parts per million on this machine, so the earliest
+// delivery is taken over the second after the block in question, not the whole segment.
 // On the way, the onset of every loud sound is appended to the
 // onsets file at once (ms since the epoch, one a line), so that a script can act just after a
 // beep. At the end the spans file gets, per segment, a line "segment FROM TO PPM" (PPM: how
@@ -17,6 +16,7 @@
 // "span START LENGTH PEAK" per loud stretch (ms since the epoch, ms, peak sample). With --raw,
 // each segment's samples are also kept as PREFIX-N.raw (signed 16-bit mono, 44100 Hz).
 #include "BeepOnsets.h"
+#include "RecordingClock.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -55,44 +55,9 @@ double epochMs()
 
 constexpr double kAnchorWindowMs = 1000;
 
-struct Delivery {
-    double atMs;         // ms since the epoch
-    std::size_t frames;  // frames of the segment delivered by then
-};
-
 struct Segment {
     std::vector<std::int16_t> samples;
-    std::vector<Delivery> deliveries;
-
-    // When a block delivered at `at` with `frames` in all would have begun if it came at once.
-    static double origin(const Delivery& d) { return d.atMs - static_cast<double>(d.frames) * 1000.0 / kRate; }
-
-    // When the sample was recorded: the earliest origin among the deliveries from its block's
-    // on, over the anchor window.
-    double timeOf(std::size_t frame) const
-    {
-        auto it = std::upper_bound(deliveries.begin(), deliveries.end(), frame,
-                                   [](std::size_t f, const Delivery& d) { return f < d.frames; });
-        if (it == deliveries.end()) {
-            it = std::prev(deliveries.end());
-        }
-        double base = origin(*it);
-        for (auto next = it; next != deliveries.end() && next->atMs <= it->atMs + kAnchorWindowMs; ++next) {
-            base = std::min(base, origin(*next));
-        }
-        return base + static_cast<double>(frame) * 1000.0 / kRate;
-    }
-
-    // The same, from the deliveries so far only: the earliest origin over the last window.
-    double liveTimeOf(std::size_t frame) const
-    {
-        double base = origin(deliveries.back());
-        for (auto it = deliveries.rbegin(); it != deliveries.rend() && it->atMs >= deliveries.back().atMs - kAnchorWindowMs;
-             ++it) {
-            base = std::min(base, origin(*it));
-        }
-        return base + static_cast<double>(frame) * 1000.0 / kRate;
-    }
+    RecordingClock clock{kRate, kAnchorWindowMs};
 };
 
 // Announces onsets as they are recorded, with the segment's clock as known so far.
@@ -109,7 +74,7 @@ public:
             const auto index = static_cast<std::int64_t>(i);
             if (lastLoud_ < 0 || index - lastLoud_ > kQuietFrames) {
                 if (out_ != nullptr) {
-                    std::fprintf(out_, "%.1f\n", segment.liveTimeOf(i));
+                    std::fprintf(out_, "%.1f\n", segment.clock.liveTimeOf(i));
                     std::fflush(out_);
                 }
             }
@@ -150,7 +115,7 @@ std::optional<Segment> recordSegment(const std::string& source, LiveOnsets& onse
         const double at = epochMs();
         const std::size_t before = segment.samples.size();
         segment.samples.insert(segment.samples.end(), block.begin(), block.end());
-        segment.deliveries.push_back({at, segment.samples.size()});
+        segment.clock.delivered(at, segment.samples.size());
         onsets.block(segment, before);
     }
     pa_simple_free(stream);
@@ -161,15 +126,16 @@ std::optional<Segment> recordSegment(const std::string& source, LiveOnsets& onse
 // deliveries' origins over the second half of the segment, by least squares.
 double driftPpm(const Segment& segment)
 {
-    const std::size_t from = segment.deliveries.size() / 2;
-    const std::size_t n = segment.deliveries.size() - from;
+    const std::vector<RecordingClock::Delivery>& deliveries = segment.clock.deliveries();
+    const std::size_t from = deliveries.size() / 2;
+    const std::size_t n = deliveries.size() - from;
     if (n < 2) {
         return 0;
     }
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = from; i < segment.deliveries.size(); ++i) {
-        const double x = segment.deliveries[i].atMs - segment.deliveries[from].atMs;
-        const double y = Segment::origin(segment.deliveries[i]) - Segment::origin(segment.deliveries[from]);
+    for (std::size_t i = from; i < deliveries.size(); ++i) {
+        const double x = deliveries[i].atMs - deliveries[from].atMs;
+        const double y = segment.clock.origin(deliveries[i]) - segment.clock.origin(deliveries[from]);
         sx += x, sy += y, sxx += x * x, sxy += x * y;
     }
     const double denominator = static_cast<double>(n) * sxx - sx * sx;
@@ -180,18 +146,15 @@ void writeSpans(std::FILE* out, const std::vector<Segment>& segments)
 {
     for (const Segment& segment : segments) {
         const std::vector<LoudSpan> spans = findLoudSpans(segment.samples, kLoudThreshold, kQuietFrames);
-        // Within a segment the sample count is the clock, so that intervals are exact; the
-        // segment is put on the wall clock where its first sound is.
-        const std::size_t anchorFrame = spans.empty() ? 0 : static_cast<std::size_t>(spans.front().startFrame);
-        const double base = segment.timeOf(anchorFrame) - static_cast<double>(anchorFrame) * 1000.0 / kRate;
-        std::fprintf(out, "segment %.1f %.1f %.1f\n", Segment::origin(segment.deliveries.front()),
-                     segment.deliveries.back().atMs, driftPpm(segment));
+        const std::vector<RecordingClock::Delivery>& deliveries = segment.clock.deliveries();
+        std::fprintf(out, "segment %.1f %.1f %.1f\n", segment.clock.origin(deliveries.front()), deliveries.back().atMs,
+                     driftPpm(segment));
         for (const LoudSpan& span : spans) {
             int peak = 0;
             for (std::int64_t i = span.startFrame; i < span.startFrame + span.lengthFrames; ++i) {
                 peak = std::max(peak, std::abs(int{segment.samples[static_cast<std::size_t>(i)]}));
             }
-            std::fprintf(out, "span %.2f %.2f %d\n", base + static_cast<double>(span.startFrame) * 1000.0 / kRate,
+            std::fprintf(out, "span %.2f %.2f %d\n", segment.clock.timeOf(static_cast<std::size_t>(span.startFrame)),
                          static_cast<double>(span.lengthFrames) * 1000.0 / kRate, peak);
         }
     }

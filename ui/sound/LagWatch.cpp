@@ -17,9 +17,6 @@ std::optional<std::int64_t> LagWatch::observe(std::int64_t nowMs, std::int64_t l
         reset();
         return lagFrames;
     }
-    if (seen_.empty()) {
-        firstMs_ = nowMs;
-    }
     seen_.emplace_back(nowMs, lagFrames);
     while (nowMs - seen_.front().first > windowMs_) {
         seen_.pop_front();
@@ -29,7 +26,9 @@ std::optional<std::int64_t> LagWatch::observe(std::int64_t nowMs, std::int64_t l
 
 std::optional<std::int64_t> LagWatch::settled() const
 {
-    if (seen_.empty() || seen_.back().first - firstMs_ < windowMs_) {
+    // Readings over most of the window: after a stall of the program, those from before it
+    // have gone, and the first few after it are no median.
+    if (seen_.empty() || seen_.back().first - seen_.front().first < windowMs_ * 3 / 4) {
         return std::nullopt;
     }
     std::vector<std::int64_t> lags;

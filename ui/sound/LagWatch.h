@@ -18,7 +18,7 @@ public:
 
     // A lag seen at nowMs; the lag to jump over at once, when it is one.
     std::optional<std::int64_t> observe(std::int64_t nowMs, std::int64_t lagFrames);
-    // The lag to trim: the median over the window, once readings cover a whole one and it is
+    // The lag to trim: the median over the window, once readings cover most of one and it is
     // at least the trim.
     std::optional<std::int64_t> settled() const;
     // The timeline moved: the readings so far say nothing of it any more.
@@ -29,7 +29,6 @@ private:
     int windowMs_;
     std::int64_t trimFromFrames_;
     std::deque<std::pair<std::int64_t, std::int64_t>> seen_;  // (ms, lag) within the window
-    std::int64_t firstMs_ = 0;                                 // of the first reading since a reset
 };
 
 }  // namespace korvel

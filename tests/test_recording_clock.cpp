@@ -1,0 +1,47 @@
+#include "RecordingClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace korvel {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr std::size_t kBlock = 220;
+
+// A source whose samples come `ppm` parts per million faster than the clock, each 5 ms block
+// delivered up to 3 ms late (never early), over `seconds`.
+RecordingClock recording(double ppm, int seconds)
+{
+    RecordingClock clock(kRate, 1000);
+    std::size_t frames = 0;
+    for (int i = 0; frames < static_cast<std::size_t>(kRate * seconds); ++i) {
+        frames += kBlock;
+        const double recordedMs = static_cast<double>(frames) * 1000.0 / kRate / (1 + ppm * 1e-6);
+        clock.delivered(100 + recordedMs + (i * 7 % 31 == 0 ? 0.0 : (i * 13 % 30) / 10.0), frames);
+    }
+    return clock;
+}
+
+// When the sample was recorded on the clock.
+double truth(std::size_t frame, double ppm)
+{
+    return 100 + static_cast<double>(frame) * 1000.0 / kRate / (1 + ppm * 1e-6);
+}
+
+TEST(RecordingClock, FollowsASourceWhoseSamplesPartFromTheClock)
+{
+    for (const double ppm : {0.0, 300.0, -300.0}) {
+        const RecordingClock clock = recording(ppm, 120);
+        for (const int second : {1, 30, 60, 119}) {
+            const auto frame = static_cast<std::size_t>(kRate * second + 17);
+            EXPECT_NEAR(clock.timeOf(frame), truth(frame, ppm), 0.3) << ppm << " ppm, second " << second;
+        }
+        const std::size_t last = clock.deliveries().back().frames - 1;
+        EXPECT_NEAR(clock.liveTimeOf(last), truth(last, ppm), 0.3) << ppm << " ppm, live";
+    }
+}
+
+}  // namespace
+}  // namespace korvel
