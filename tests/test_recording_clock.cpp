@@ -14,7 +14,7 @@ constexpr std::size_t kBlock = 220;
 // delivered up to 3 ms late (never early), over `seconds`.
 RecordingClock recording(double ppm, int seconds)
 {
-    RecordingClock clock(kRate, 1000);
+    RecordingClock clock(kRate);
     std::size_t frames = 0;
     for (int i = 0; frames < static_cast<std::size_t>(kRate * seconds); ++i) {
         frames += kBlock;
@@ -40,6 +40,7 @@ TEST(RecordingClock, FollowsASourceWhoseSamplesPartFromTheClock)
         }
         const std::size_t last = clock.deliveries().back().frames - 1;
         EXPECT_NEAR(clock.liveTimeOf(last), truth(last, ppm), 0.3) << ppm << " ppm, live";
+        EXPECT_NEAR(clock.driftPpm(), -ppm, 5) << "slower by minus as much";
     }
 }
 

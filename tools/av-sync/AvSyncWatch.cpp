@@ -5,8 +5,8 @@
 //   korvel_av_sync --source NAME --region X,Y,W,H --seconds S [--minimum-beeps N]
 //                  [--max-difference-ms MS] [--max-median-ms MS]
 //
-// The recording's samples are tied to the clock by the earliest delivery of the blocks around
-// them: the source delivers each block at once or later, never sooner. Exits non-zero when fewer than
+// The recording's samples are tied to the clock through their rate against it and the
+// earliest deliveries (RecordingClock): the source delivers each block at once or later. Exits non-zero when fewer than
 // the minimum of beeps were paired, when one was heard further than the limit from its
 // change on screen, or when the (lower) median |heard - shown| is beyond its own limit.
 //
@@ -48,8 +48,6 @@ constexpr std::size_t kReadFrames = kRate / 200;  // 5 ms blocks, so that a bloc
 constexpr int kLoudThreshold = 8000;
 constexpr int kQuietGapMs = 50;
 constexpr int kShortestBeepMs = 350;
-// The deliveries that tie a sample to the clock: those of the second from its block on.
-constexpr double kDeliveryWindowMs = 1000;
 constexpr double kPairWindowMs = 400;
 
 double msSince(Clock::time_point origin, Clock::time_point t)
@@ -112,7 +110,7 @@ struct Region {
 
 struct Recording {
     std::vector<std::int16_t> samples;
-    RecordingClock clock{kRate, kDeliveryWindowMs};
+    RecordingClock clock{kRate};
     bool failed = false;
 };
 
@@ -254,7 +252,7 @@ int run(int argc, char* argv[])
         }
     }
 
-    std::printf("recording delivered %.1f ms after the earliest block near it at the median, %.1f ms at the worst\n",
+    std::printf("recording delivered %.1f ms after it was recorded at the median, %.1f ms at the worst\n",
                 median(delays), *std::max_element(delays.begin(), delays.end()));
     std::printf("%6s %12s %12s %16s %20s\n", "beep", "heard (ms)", "shown (ms)", "heard - shown", "machine stall (ms)");
     std::vector<double> differences;

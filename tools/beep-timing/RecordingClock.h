@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace korvel {
 
 // Ties a recording's samples to the clock its blocks were delivered on. A block is delivered
-// at once or later, never sooner, so a sample was recorded at the earliest origin (delivery
-// time less the frames delivered by then) among the deliveries around it. Only deliveries
-// within a short window count: a null sink's samples part from the system's clock by a few
-// hundred parts per million, and over a whole recording that would add up to milliseconds.
+// at once or later, never sooner. A null sink's samples part from the system's clock by a few
+// hundred parts per million, steadily, while how late each block comes varies with the
+// phase of the sink's and the reader's wake-ups: a sample's time is taken from the line of the
+// samples' rate against the clock, fitted over the second half of the recording (the source
+// may skip time at first, while its sink is idle), laid under the earliest deliveries.
 class RecordingClock {
 public:
     struct Delivery {
@@ -17,22 +19,38 @@ public:
         std::size_t frames;  // frames delivered by then
     };
 
-    RecordingClock(int rate, double windowMs);
+    explicit RecordingClock(int rate, double liveWindowMs = 1000);
 
-    void delivered(double atMs, std::size_t framesSoFar) { deliveries_.push_back({atMs, framesSoFar}); }
+    void delivered(double atMs, std::size_t framesSoFar)
+    {
+        deliveries_.push_back({atMs, framesSoFar});
+        line_.reset();
+    }
     const std::vector<Delivery>& deliveries() const { return deliveries_; }
 
-    // When a block would have begun had it come at once.
+    // When a block would have begun had it come at once, at the nominal rate.
     double origin(const Delivery& delivery) const;
-    // When the frame was recorded, from the deliveries over the window from its block on.
+    // How much slower the samples came than the clock, in parts per million.
+    double driftPpm() const;
+    // When the frame was recorded.
     double timeOf(std::size_t frame) const;
-    // The same from the deliveries so far only, over the latest window.
+    // The same from the latest deliveries only (those of the live window), as they come.
     double liveTimeOf(std::size_t frame) const;
 
 private:
+    // A frame's time is start + nominal time x stretch.
+    struct Line {
+        double start;
+        double stretch;
+    };
+
+    double nominalMs(std::size_t frames) const;
+    const Line& line() const;
+
     int rate_;
-    double windowMs_;
+    double liveWindowMs_;
     std::vector<Delivery> deliveries_;
+    mutable std::optional<Line> line_;  // fitted on first use after a delivery
 };
 
 }  // namespace korvel

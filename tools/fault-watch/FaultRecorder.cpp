@@ -4,11 +4,10 @@
 //
 //   korvel_fault_recorder --source NAME --spans FILE [--onsets FILE] [--raw PREFIX]
 //
-// Until SIGTERM or SIGINT. Each connection is one segment. A block is delivered at once or
-// later, never sooner, so the samples are tied to the clock by the earliest delivery; but the
-// source sometimes skips time (a sink idle before anything plays), and a null sink's samples
-// and the wall clock part by a few hundred parts per million on this machine, so the earliest
-// delivery is taken over the second after the block in question, not the whole segment.
+// Until SIGTERM or SIGINT. Each connection is one segment; within it a sample's time on the
+// wall clock follows from the samples' rate against it and the earliest deliveries
+// (RecordingClock): a null sink's samples and the wall clock part by a few hundred parts per
+// million on this machine.
 // On the way, the onset of every loud sound is appended to the
 // onsets file at once (ms since the epoch, one a line), so that a script can act just after a
 // beep. At the end the spans file gets, per segment, a line "segment FROM TO PPM" (PPM: how
@@ -53,11 +52,9 @@ double epochMs()
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-constexpr double kAnchorWindowMs = 1000;
-
 struct Segment {
     std::vector<std::int16_t> samples;
-    RecordingClock clock{kRate, kAnchorWindowMs};
+    RecordingClock clock{kRate};
 };
 
 // Announces onsets as they are recorded, with the segment's clock as known so far.
@@ -122,33 +119,13 @@ std::optional<Segment> recordSegment(const std::string& source, LiveOnsets& onse
     return segment;
 }
 
-// How much slower the samples come than the wall clock, in parts per million: the slope of the
-// deliveries' origins over the second half of the segment, by least squares.
-double driftPpm(const Segment& segment)
-{
-    const std::vector<RecordingClock::Delivery>& deliveries = segment.clock.deliveries();
-    const std::size_t from = deliveries.size() / 2;
-    const std::size_t n = deliveries.size() - from;
-    if (n < 2) {
-        return 0;
-    }
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = from; i < deliveries.size(); ++i) {
-        const double x = deliveries[i].atMs - deliveries[from].atMs;
-        const double y = segment.clock.origin(deliveries[i]) - segment.clock.origin(deliveries[from]);
-        sx += x, sy += y, sxx += x * x, sxy += x * y;
-    }
-    const double denominator = static_cast<double>(n) * sxx - sx * sx;
-    return denominator == 0 ? 0 : (static_cast<double>(n) * sxy - sx * sy) / denominator * 1e6;
-}
-
 void writeSpans(std::FILE* out, const std::vector<Segment>& segments)
 {
     for (const Segment& segment : segments) {
         const std::vector<LoudSpan> spans = findLoudSpans(segment.samples, kLoudThreshold, kQuietFrames);
         const std::vector<RecordingClock::Delivery>& deliveries = segment.clock.deliveries();
         std::fprintf(out, "segment %.1f %.1f %.1f\n", segment.clock.origin(deliveries.front()), deliveries.back().atMs,
-                     driftPpm(segment));
+                     segment.clock.driftPpm());
         for (const LoudSpan& span : spans) {
             int peak = 0;
             for (std::int64_t i = span.startFrame; i < span.startFrame + span.lengthFrames; ++i) {

@@ -281,7 +281,8 @@ def clock_text(ms):
 
 
 def median_offset(sounds):
-    offsets = [s.heard[0] - s.at for s in sounds if s.heard and not s.late_start]
+    # Beeps only: the warning's onset is found a little further into its sound than a beep's.
+    offsets = [s.heard[0] - s.at for s in sounds if s.heard and not s.late_start and s.kind != "alert"]
     return statistics.median(offsets) if offsets else None
 
 
