@@ -28,7 +28,9 @@ FREEZE_CUT_MS = 300.0        # a beep ending this soon after a freeze began ran 
 FIN_REACH_MS = 100.0         # a beep due this soon after "Fin de la prueba" is sent may still sound
 ROW_LEAD_MS = 500.0          # a fault's row starts this long before it: the beep it cuts belongs to it
 
-NEAR_FAULT_MS = 15000.0     # the latency before and after a fault is taken over this long
+NEAR_FAULT_MS = 15000.0     # the latency after a fault is taken over this long
+LINE_BEEPS = 6              # the trend of the latency before a fault needs this many beeps
+LINE_SPAN_MS = 10000.0      # spread over this long
 
 GOAL_BACK_S = 2.0
 GOAL_SHIFT_MS = 1.0
@@ -280,10 +282,37 @@ def clock_text(ms):
     return f"{seconds // 60:02d}:{seconds % 60:02d}"
 
 
-def median_offset(sounds):
+def clean_offsets(sounds):
     # Beeps only: the warning's onset is found a little further into its sound than a beep's.
-    offsets = [s.heard[0] - s.at for s in sounds if s.heard and not s.late_start and s.kind != "alert"]
+    return [(s.at, s.heard[0] - s.at) for s in sounds if s.heard and not s.late_start and s.kind != "alert"]
+
+
+def median_offset(sounds):
+    offsets = [offset for _, offset in clean_offsets(sounds)]
     return statistics.median(offsets) if offsets else None
+
+
+def offset_line(sounds):
+    """The offsets' line against time, by least squares, when the beeps span long enough to give
+    one: the offset it gives at a time."""
+    points = clean_offsets(sounds)
+    if len(points) < LINE_BEEPS or points[-1][0] - points[0][0] < LINE_SPAN_MS:
+        return None
+    zero = points[0][0]
+    slope, intercept = statistics.linear_regression([at - zero for at, _ in points], [offset for _, offset in points])
+    return lambda at: intercept + slope * (at - zero)
+
+
+def step_at_fault(before, after):
+    """How far the beeps after a fault sit from where those before it were heading. The recording's
+    samples and the program's timeline (which follows the server's account of its device) part
+    by some tens of parts per million, a trend over minutes that no fault causes."""
+    line = offset_line(before)
+    if line is None:
+        first, second = median_offset(before), median_offset(after)
+        return None if first is None or second is None else second - first
+    residuals = [offset - line(at) for at, offset in clean_offsets(after)]
+    return statistics.median(residuals) if residuals else None
 
 
 class Row:
@@ -330,22 +359,18 @@ def analyse(run):
         fault = row.fault
         # The latency before the fault: over the beeps since the fault before it settled.
         settled = run.faults[i - 1].end + EXCUSED_AFTER_RETURN_MS if i > 0 else float("-inf")
-        # Both near the fault: over a long silence (a recovery) a null sink's samples part from
-        # the program's clock by some ms, as a sound card's would, whatever the program does.
-        near = max(settled, fault.start - NEAR_FAULT_MS)
-        before = median_offset([s for s in sounds if near <= s.at < fault.start - ROW_LEAD_MS])
-        if before is None:
-            before = median_offset([s for s in sounds if settled <= s.at < fault.start - ROW_LEAD_MS])
-        after = median_offset([s for s in sounds if fault.end < s.at < min(high, fault.end + NEAR_FAULT_MS)])
+        before = [s for s in sounds if settled <= s.at < fault.start - ROW_LEAD_MS]
+        after = [s for s in sounds if fault.end < s.at < min(high, fault.end + NEAR_FAULT_MS)]
+        step = step_at_fault(before, after)
         if fault.new_grid:
             row.shift_text = "new grid"
-        elif before is not None and after is not None and fault.kind == "server":
+        elif step is not None and fault.kind == "server":
             # Across a restart the two recordings meet only through the wall clock, from
             # which a null sink's samples part by some hundred parts per million: good to a
             # few ms, so shown but not held to the goal.
-            row.shift_text = f"~{after - before:+.0f}"
-        elif before is not None and after is not None:
-            row.shift = after - before
+            row.shift_text = f"~{step:+.0f}"
+        elif step is not None:
+            row.shift = step
             row.shift_text = f"{row.shift:+.1f}"
         if fault.kind == "server":
             returned = [s.heard[0] for s in sounds if s.heard and s.heard[0] >= fault.end and s.kind != "alert"]
