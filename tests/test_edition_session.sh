@@ -3,7 +3,9 @@
 # server: the start-up window hands over to the main window with the edition's caption, one
 # named player, an effort test from period 1 without warm-up, the first station beep, the
 # test ended and the table exported with the proposed name. Checks the interval between the
-# start beep and the first station beep in the recorded sound, and that the export carries the
+# start beep and the first station beep in the recorded sound, on the clock within 2 ms (the
+# program follows the device's clock in trims of half a millisecond, and the recording is tied
+# to the clock to about a millisecond), and that the export carries the
 # edition's title and one row line per cone.
 #
 #   tests/test_edition_session.sh --edition Probst|Futbol|Basket|FutSal|Voley [--binary PATH]
@@ -77,7 +79,7 @@ session_begin
 SESSION_ON_END=keep_artifacts
 session_start_display
 session_start_sound korvel
-session_record korvel "$SESSION_DIR/sound.raw"
+session_record_timed korvel "$SESSION_DIR"
 recorder=$SESSION_LAST_PID
 
 work="$SESSION_DIR/work"
@@ -104,7 +106,7 @@ session_type "$kName"
 session_key Return
 step "name"
 
-two_beeps_heard() { [ "$(session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l)" -ge 2 ]; }
+two_beeps_heard() { [ "$(session_timed_onset_count "$SESSION_DIR")" -ge 2 ]; }
 
 session_click "$main" "${KORVEL_START_BUTTON[@]}"
 step "iniciar"
@@ -137,10 +139,10 @@ for ((i = 5; i < ${#lines[@]}; i++)); do
   [[ "${lines[i]}" =~ ^\;+$ ]] || fail "line $((i + 1)) is '${lines[i]}', expected an empty row"
 done
 
-mapfile -t onsets < <(session_beep_onsets "$SESSION_DIR/sound.raw")
+mapfile -t onsets < <(session_timed_beeps "$SESSION_DIR")
 [ "${#onsets[@]}" -ge 2 ] || fail "${#onsets[@]} beeps recorded"
 interval="$(awk -v a="${onsets[0]}" -v b="${onsets[1]}" 'BEGIN { printf "%.2f", b - a }')"
-awk -v i="$interval" -v s="$EDITION_STATION_MS" 'BEGIN { exit !(i >= s - 1 && i <= s + 1) }' ||
-  fail "start beep to first station beep: $interval ms, expected $EDITION_STATION_MS ms ± 1"
+awk -v i="$interval" -v s="$EDITION_STATION_MS" 'BEGIN { exit !(i >= s - 2 && i <= s + 2) }' ||
+  fail "start beep to first station beep: $interval ms, expected $EDITION_STATION_MS ms ± 2"
 
 echo "$edition: PASS (main window $EDITION_CAPTION, $rows rows exported under '$EDITION_TITLE', first station beep after $interval ms)"

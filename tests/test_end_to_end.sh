@@ -4,7 +4,9 @@
 # after the first station beep, the test ended after the second, and the table exported
 # through the save dialog with the proposed name. Checks the export file byte for byte where
 # its values are known (row 2 at 8 m, rows 1 and 3 at 16 m), and that the recording holds
-# exactly the start beep and the two station beeps, each 5333 ms after the one before.
+# exactly the start beep and the two station beeps, each 5333 ms after the one before on the
+# clock, within 2 ms (the program follows the device's clock in trims of half a millisecond,
+# and the recording is tied to the clock to about a millisecond).
 #
 #   tests/test_end_to_end.sh [--binary PATH] [--artifacts DIR] [--keep] [--attempts N]
 #
@@ -67,7 +69,7 @@ session_begin
 SESSION_ON_END=keep_artifacts
 session_start_display
 session_start_sound korvel
-session_record korvel "$SESSION_DIR/sound.raw"
+session_record_timed korvel "$SESSION_DIR"
 recorder=$SESSION_LAST_PID
 
 work="$SESSION_DIR/work"
@@ -111,7 +113,7 @@ check_av_sync() {
   tail -n 1 "$SESSION_DIR/av-sync.log"
 }
 
-onset_count() { session_beep_onsets "$SESSION_DIR/sound.raw" | wc -l; }
+onset_count() { session_timed_onset_count "$SESSION_DIR"; }
 beeps_heard() { [ "$(onset_count)" -ge "$1" ]; }
 
 # Each press falls well inside the 5333 ms before the next beep is due.
@@ -183,13 +185,13 @@ for row in $(seq 4 12); do
   expect_line $((row + 3)) ";;;;;;;;;"
 done
 
-mapfile -t onsets < <(session_beep_onsets "$SESSION_DIR/sound.raw")
+mapfile -t onsets < <(session_timed_beeps "$SESSION_DIR")
 [ "${#onsets[@]}" -eq 3 ] || fail "${#onsets[@]} beeps recorded (at ${onsets[*]} ms), expected the start beep and two station beeps"
 intervals=()
 for i in 1 2; do
   interval="$(awk -v a="${onsets[i - 1]}" -v b="${onsets[i]}" 'BEGIN { printf "%.2f", b - a }')"
-  awk -v i="$interval" -v s="$kStationMs" 'BEGIN { exit !(i >= s - 1 && i <= s + 1) }' ||
-    fail "beep $i to beep $((i + 1)): $interval ms, expected $kStationMs ms ± 1"
+  awk -v i="$interval" -v s="$kStationMs" 'BEGIN { exit !(i >= s - 2 && i <= s + 2) }' ||
+    fail "beep $i to beep $((i + 1)): $interval ms, expected $kStationMs ms ± 2"
   intervals+=("$interval")
 done
 

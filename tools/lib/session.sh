@@ -55,6 +55,7 @@ session_keep_artifacts() {
   mkdir -p "$folder"
   cp -r "$SESSION_SHOTS"/. "$folder"/ 2>/dev/null || true
   cp "$SESSION_DIR"/*.raw "$SESSION_DIR"/*.log "$folder"/ 2>/dev/null || true
+  cp "$SESSION_DIR"/spans "$folder"/ 2>/dev/null || true
   cp "$SESSION_DIR"/work/Export/* "$folder"/ 2>/dev/null || true
   if [ "$status" -eq 0 ]; then
     echo "$label: screenshots, recording and export kept in $folder"
@@ -179,6 +180,27 @@ session_record() {
   SESSION_PIDS+=("$!")
   SESSION_LAST_PID=$!
   session_boost "$SESSION_LAST_PID"
+}
+
+# Records a sink's monitor with the fault recorder, which ties every sample to the clock: a
+# null sink's samples part from it by a hundred parts per million or more, and the program
+# follows the device's clock, so intervals counted in samples would be off by as much. DIR/onsets
+# grows by a line at each loud sound as it comes; once the recorder is stopped, DIR/spans holds
+# every sound (session_timed_beeps) and DIR/sound-N.raw what was heard. Sets SESSION_LAST_PID.
+session_record_timed() {
+  session_spawn "$(dirname "${KORVEL_BINARY:-$SESSION_ROOT/build/bin/korvel}")/korvel_fault_recorder" \
+    --source "$1.monitor" --spans "$2/spans" --onsets "$2/onsets" --raw "$2/sound"
+  session_boost "$SESSION_LAST_PID"
+}
+
+# The sounds heard so far by a timed recording.
+session_timed_onset_count() {
+  if [ -f "$1/onsets" ]; then wc -l <"$1/onsets"; else echo 0; fi
+}
+
+# The start of every sound of 100 ms or more in a stopped timed recording, in ms on the clock.
+session_timed_beeps() {
+  awk '$1 == "span" && $3 >= 100 { printf "%.2f\n", $2 }' "$1/spans"
 }
 
 # Stops a process started here (a recorder writes what it holds) and forgets it, so that the
