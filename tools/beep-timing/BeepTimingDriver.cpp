@@ -9,13 +9,14 @@
 //
 // PACE is --beeps N --table MS,MS,... [--beeps-per-period N] [--recovery-ms MS], the same for
 // both commands. Recordings are raw signed 16-bit mono at 44100 Hz, made while the run plays;
-// the run watches them grow to place their first frame on its clock.
+// the run watches them grow to place their frames on its clock.
 #include "BeepOnsets.h"
 #include "BeepSink.h"
 #include "MillisecondClock.h"
 #include "EditionProfile.h"
 #include "ElapsedMillisecondClock.h"
 #include "ExpectedSchedule.h"
+#include "RecordingClock.h"
 #include "QtRunTicks.h"
 #include "QtWallClock.h"
 #include "RunConfiguration.h"
@@ -172,30 +173,43 @@ private:
     std::vector<std::uint32_t> dueMs_;
 };
 
-// Places a recording's first frame on the run's clock by watching the file grow: frames in the
-// file by a moment had sounded by then, so the earliest such bound is the closest. A null sink
-// renders a block at a time, so the placement may be off by up to one block (tens of
-// milliseconds), far less than the bounds on the delay.
-class RecordingOrigin {
+// Where a recording's frames fall on the run's clock.
+struct FramePlacement {
+    double firstMs;
+    double msPerFrame;
+};
+
+// Ties a recording's frames to the run's clock by watching the file grow: frames in the file by
+// a moment had sounded by then. A null sink's frames part from the clock by some hundreds of
+// parts per million, which RecordingClock follows.
+class RecordingWatch {
 public:
-    explicit RecordingOrigin(const QString& path) : path_(path.toStdString()) {}
+    explicit RecordingWatch(const QString& path) : path_(path.toStdString()) {}
 
     void observe(double nowMs)
     {
         std::error_code error;
         const auto bytes = std::filesystem::file_size(path_, error);
-        if (error || bytes == 0) {
-            return;
+        const std::size_t frames = error ? 0 : bytes / sizeof(std::int16_t);
+        if (frames > frames_) {
+            frames_ = frames;
+            clock_.delivered(nowMs, frames);
         }
-        const double frames = static_cast<double>(bytes / sizeof(std::int16_t));
-        const double origin = nowMs - frames * 1000.0 / kRecordingRate;
-        originMs_ = originMs_ ? std::min(*originMs_, origin) : origin;
     }
-    std::optional<double> originMs() const { return originMs_; }
+    // The run's clock at the first frame and the length of a frame on it.
+    std::optional<FramePlacement> placement() const
+    {
+        if (clock_.deliveries().empty()) {
+            return std::nullopt;
+        }
+        const double first = clock_.timeOf(0);
+        return FramePlacement{first, (clock_.timeOf(frames_) - first) / static_cast<double>(frames_)};
+    }
 
 private:
     std::filesystem::path path_;
-    std::optional<double> originMs_;
+    std::size_t frames_ = 0;
+    RecordingClock clock_{kRecordingRate};
 };
 
 std::vector<int> tableOption(const QCommandLineParser& args)
@@ -265,10 +279,10 @@ int runTest(const QCommandLineParser& args)
     profile.beepsPerPeriod = args.value("beeps-per-period").toInt();
     profile.recoveryMs = args.value("recovery-ms").toInt();
 
-    std::vector<std::pair<QString, RecordingOrigin>> recordings;
+    std::vector<std::pair<QString, RecordingWatch>> recordings;
     for (const char* name : {"stream", "naive"}) {
         if (args.isSet(name)) {
-            recordings.emplace_back(name, RecordingOrigin(args.value(name)));
+            recordings.emplace_back(name, RecordingWatch(args.value(name)));
         }
     }
     QTimer watch;
@@ -308,8 +322,9 @@ int runTest(const QCommandLineParser& args)
     QTextStream out(&timeline);
     out << "start " << startMs << '\n';
     for (const auto& [name, recording] : recordings) {
-        if (recording.originMs()) {
-            out << name << ' ' << QString::number(*recording.originMs(), 'f', 3) << '\n';
+        if (const std::optional<FramePlacement> placement = recording.placement()) {
+            out << name << ' ' << QString::number(placement->firstMs, 'f', 3) << ' '
+                << QString::number(placement->msPerFrame, 'g', 12) << '\n';
         }
     }
     std::printf("played %zu beeps; the server's latency from writing to hearing: %.1f ms\n", tee.dueMs().size(),
@@ -317,28 +332,35 @@ int runTest(const QCommandLineParser& args)
     return 0;
 }
 
-// The run's clock at the start beep and at each recording's first frame, by name.
-QHash<QString, double> readTimeline(const QString& path)
+// The timeline: the run's clock at the start beep, and each recording's frame placement, by name.
+struct Timeline {
+    std::optional<double> startMs;
+    QHash<QString, FramePlacement> recordings;
+};
+
+Timeline readTimeline(const QString& path)
 {
-    QHash<QString, double> times;
+    Timeline timeline;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QTextStream in(&file);
         while (!in.atEnd()) {
             const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
-            if (fields.size() == 2) {
-                times.insert(fields[0], fields[1].toDouble());
+            if (fields.size() == 2 && fields[0] == "start") {
+                timeline.startMs = fields[1].toDouble();
+            } else if (fields.size() == 3) {
+                timeline.recordings.insert(fields[0], FramePlacement{fields[1].toDouble(), fields[2].toDouble()});
             }
         }
     }
-    return times;
+    return timeline;
 }
 
 std::optional<TimingReport> analyseRecording(const std::vector<double>& scheduleMs, const QString& path,
-                                             std::optional<double> originMs)
+                                             std::optional<FramePlacement> placement)
 {
     QFile file(path);
-    if (!originMs || !file.open(QIODevice::ReadOnly)) {
+    if (!placement || !file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -347,7 +369,7 @@ std::optional<TimingReport> analyseRecording(const std::vector<double>& schedule
     std::vector<double> onsetsMs;
     for (const LoudSpan& span : findLoudSpans(samples, kLoudThreshold, kQuietGapMs * kRecordingRate / 1000)) {
         if (span.lengthFrames >= kShortestBeepMs * kRecordingRate / 1000) {
-            onsetsMs.push_back(*originMs + static_cast<double>(span.startFrame) * 1000.0 / kRecordingRate);
+            onsetsMs.push_back(placement->firstMs + static_cast<double>(span.startFrame) * placement->msPerFrame);
         }
     }
     return compareTiming(scheduleMs, onsetsMs, kMatchWindowMs);
@@ -364,22 +386,22 @@ void printRow(const char* label, const std::optional<TimingReport>& stream, cons
 
 int analyse(const QCommandLineParser& args)
 {
-    const QHash<QString, double> timeline = readTimeline(args.value("timeline"));
-    if (!timeline.contains("start")) {
+    const Timeline timeline = readTimeline(args.value("timeline"));
+    if (!timeline.startMs) {
         std::fprintf(stderr, "no start time in %s\n", qPrintable(args.value("timeline")));
         return 2;
     }
     std::vector<double> schedule = expectedSchedule(tableOption(args), args.value("beeps-per-period").toInt(),
                                                     args.value("recovery-ms").toInt(), args.value("beeps").toInt());
     for (double& due : schedule) {
-        due += timeline.value("start");
+        due += *timeline.startMs;
     }
-    auto origin = [&](const char* name) {
-        return timeline.contains(name) ? std::optional<double>(timeline.value(name)) : std::nullopt;
+    auto placement = [&](const char* name) {
+        return timeline.recordings.contains(name) ? std::optional(timeline.recordings.value(name)) : std::nullopt;
     };
-    const std::optional<TimingReport> stream = analyseRecording(schedule, args.value("stream"), origin("stream"));
+    const std::optional<TimingReport> stream = analyseRecording(schedule, args.value("stream"), placement("stream"));
     const std::optional<TimingReport> naive =
-        args.isSet("naive") ? analyseRecording(schedule, args.value("naive"), origin("naive")) : std::nullopt;
+        args.isSet("naive") ? analyseRecording(schedule, args.value("naive"), placement("naive")) : std::nullopt;
     if (!stream) {
         std::fprintf(stderr, "cannot read %s or place it on the run's clock\n", qPrintable(args.value("stream")));
         return 2;
@@ -426,7 +448,7 @@ int main(int argc, char* argv[])
     args.addOptions({
         {"timeline", "The run's clock at the start beep and at each recording's first frame.", "file"},
         {"beeps", "Station beeps to play before stopping.", "count", "110"},
-        {"table", "Working table: station interval per period (ms).", "list", "700,650,600"},
+        {"table", "Working table: station interval per period (ms).", "list", "1263,1000,951"},
         {"beeps-per-period", "Beeps of one effort period.", "count", "36"},
         {"recovery-ms", "Recovery between periods (ms).", "ms", "30000"},
         {"naive-output", "Output id for the QSoundEffect beeps.", "id"},
