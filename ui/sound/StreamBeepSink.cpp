@@ -30,10 +30,10 @@ constexpr std::chrono::milliseconds kRetryInterval{1000};
 // gives a thread, and a new stream is still playing well within 2 s.
 constexpr std::chrono::milliseconds kStuckAfter{1000};
 // The run is prompted to tick the millisecond after a sound is due; what that tick changed
-// (the counters, the gauge and the court) is on the screen some 14 ms after the due time, as
-// tools/measure-av-sync finds it (drawing, the X server's copy, and the server's account of
-// the sound's delay, which runs some 9 ms long): the sound is placed with the picture.
-constexpr std::uint32_t kScreenDelayMs = 14;
+// (the counters, the gauge and the court) is on the screen some 3 ms after the due time, as
+// tools/measure-av-sync finds it (the tick, drawing, and the X server's copy): the sound is
+// placed with the picture.
+constexpr std::uint32_t kScreenDelayMs = 3;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
 {
