@@ -278,18 +278,3 @@ session_window_shot() {
   import -window "$1" "$2" 2>/dev/null
 }
 
-# Beep onsets in a raw recording, in milliseconds with two decimals, one a line: the first
-# sample above the threshold after at least 50 ms of quiet, kept when the sound lasts 100 ms.
-session_beep_onsets() {
-  od -An -v -t d2 -w2 "$1" | awk -v rate=44100 -v threshold=1000 '
-    function flush() { if (start >= 0 && last - start >= rate / 10) printf "%.2f\n", start * 1000 / rate }
-    BEGIN { start = -1; last = -100000 }
-    {
-      v = $1 < 0 ? -$1 : $1
-      if (v > threshold) {
-        if (NR - 1 - last > rate / 20) { flush(); start = NR - 1 }
-        last = NR - 1
-      }
-    }
-    END { flush() }'
-}
