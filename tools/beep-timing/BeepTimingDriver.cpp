@@ -173,12 +173,6 @@ private:
     std::vector<std::uint32_t> dueMs_;
 };
 
-// Where a recording's frames fall on the run's clock.
-struct FramePlacement {
-    double firstMs;
-    double msPerFrame;
-};
-
 // Ties a recording's frames to the run's clock by watching the file grow: frames in the file by
 // a moment had sounded by then. A null sink's frames part from the clock by some hundreds of
 // parts per million, which RecordingClock follows.
@@ -196,14 +190,10 @@ public:
             clock_.delivered(nowMs, frames);
         }
     }
-    // The run's clock at the first frame and the length of a frame on it.
-    std::optional<FramePlacement> placement() const
+    // Where the frames fall on the run's clock.
+    std::optional<RecordingClock::Line> placement() const
     {
-        if (clock_.deliveries().empty()) {
-            return std::nullopt;
-        }
-        const double first = clock_.timeOf(0);
-        return FramePlacement{first, (clock_.timeOf(frames_) - first) / static_cast<double>(frames_)};
+        return clock_.deliveries().empty() ? std::nullopt : std::optional(clock_.line());
     }
 
 private:
@@ -322,7 +312,7 @@ int runTest(const QCommandLineParser& args)
     QTextStream out(&timeline);
     out << "start " << startMs << '\n';
     for (const auto& [name, recording] : recordings) {
-        if (const std::optional<FramePlacement> placement = recording.placement()) {
+        if (const std::optional<RecordingClock::Line> placement = recording.placement()) {
             out << name << ' ' << QString::number(placement->firstMs, 'f', 3) << ' '
                 << QString::number(placement->msPerFrame, 'g', 12) << '\n';
         }
@@ -335,7 +325,7 @@ int runTest(const QCommandLineParser& args)
 // The timeline: the run's clock at the start beep, and each recording's frame placement, by name.
 struct Timeline {
     std::optional<double> startMs;
-    QHash<QString, FramePlacement> recordings;
+    QHash<QString, RecordingClock::Line> recordings;
 };
 
 Timeline readTimeline(const QString& path)
@@ -349,7 +339,7 @@ Timeline readTimeline(const QString& path)
             if (fields.size() == 2 && fields[0] == "start") {
                 timeline.startMs = fields[1].toDouble();
             } else if (fields.size() == 3) {
-                timeline.recordings.insert(fields[0], FramePlacement{fields[1].toDouble(), fields[2].toDouble()});
+                timeline.recordings.insert(fields[0], RecordingClock::Line{fields[1].toDouble(), fields[2].toDouble()});
             }
         }
     }
@@ -357,7 +347,7 @@ Timeline readTimeline(const QString& path)
 }
 
 std::optional<TimingReport> analyseRecording(const std::vector<double>& scheduleMs, const QString& path,
-                                             std::optional<FramePlacement> placement)
+                                             std::optional<RecordingClock::Line> placement)
 {
     QFile file(path);
     if (!placement || !file.open(QIODevice::ReadOnly)) {

@@ -61,14 +61,14 @@ const RecordingClock::Line& RecordingClock::line() const
         for (std::size_t i = deliveries_.size() / 2; i < deliveries_.size(); ++i) {
             start = std::min(start, deliveries_[i].atMs - nominalMs(deliveries_[i].frames) * stretch);
         }
-        line_ = Line{start, stretch};
+        line_ = Line{start, stretch * 1000.0 / rate_};
     }
     return *line_;
 }
 
 double RecordingClock::timeOf(std::size_t frame) const
 {
-    return line().start + nominalMs(frame) * line().stretch;
+    return line().firstMs + static_cast<double>(frame) * line().msPerFrame;
 }
 
 double RecordingClock::liveTimeOf(std::size_t frame) const

@@ -19,6 +19,12 @@ public:
         std::size_t frames;  // frames delivered by then
     };
 
+    // Where the frames fall on the clock: frame n at firstMs + n x msPerFrame.
+    struct Line {
+        double firstMs;
+        double msPerFrame;
+    };
+
     explicit RecordingClock(int rate, double liveWindowMs = 1000);
 
     void delivered(double atMs, std::size_t framesSoFar)
@@ -32,25 +38,20 @@ public:
     double origin(const Delivery& delivery) const;
     // How much slower the samples came than the clock, in parts per million.
     double driftPpm() const;
+    // The line the frames fall on, fitted on first use after a delivery.
+    const Line& line() const;
     // When the frame was recorded.
     double timeOf(std::size_t frame) const;
     // The same from the latest deliveries only (those of the live window), as they come.
     double liveTimeOf(std::size_t frame) const;
 
 private:
-    // A frame's time is start + nominal time x stretch.
-    struct Line {
-        double start;
-        double stretch;
-    };
-
     double nominalMs(std::size_t frames) const;
-    const Line& line() const;
 
     int rate_;
     double liveWindowMs_;
     std::vector<Delivery> deliveries_;
-    mutable std::optional<Line> line_;  // fitted on first use after a delivery
+    mutable std::optional<Line> line_;
 };
 
 }  // namespace korvel
