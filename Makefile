@@ -5,7 +5,7 @@ SANITIZE_BUILD_DIR ?= build-sanitize
 # The edition's program that `make run` starts: probst, futbol, basket, futsal or voley.
 EDITION ?= basket
 
-.PHONY: run test test-plain test-sanitize deps build build-sanitize clean
+.PHONY: run test test-plain test-sanitize deps test-deps build build-sanitize clean
 
 run: build
 	$(BUILD_DIR)/bin/korvel-$(EDITION)
@@ -14,16 +14,21 @@ run: build
 # UndefinedBehaviorSanitizer, where any report fails the test.
 test: test-plain test-sanitize
 
-test-plain: build
+test-plain: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
 # The tests that measure real-time sound are left out here, since the sanitizers slow the
 # program down on purpose.
-test-sanitize: build-sanitize
+test-sanitize: test-deps build-sanitize
 	cd $(SANITIZE_BUILD_DIR) && ctest --output-on-failure -j$(JOBS) -LE realtime
 
+# What building and running need; the tests add GoogleTest, a display, a sound server of the
+# kind the machine runs and the file readers.
 deps:
-	tools/install-deps
+	tools/install-deps run
+
+test-deps:
+	tools/install-deps test
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo

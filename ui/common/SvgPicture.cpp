@@ -1,5 +1,7 @@
 #include "SvgPicture.h"
 
+#include "PixelRatio.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -7,11 +9,13 @@ namespace korvel {
 
 QPixmap svgPixmap(const QString& resource, QSize size)
 {
-    QPixmap pixmap(size);
+    const qreal ratio = pictureRatio();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return pixmap;
 }
 
