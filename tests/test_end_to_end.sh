@@ -81,6 +81,7 @@ step "main-window"
 
 session_click "$main" "${KORVEL_BEGIN_BUTTON[@]}"
 step "begin"
+korvel_check_icon_shown "$main"
 session_click "$main" "${KORVEL_EFFORT_TEST_OPTION[@]}"
 step "effort-test"
 session_click "$main" "${KORVEL_WARM_UP_BOX[@]}"

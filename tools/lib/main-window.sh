@@ -55,3 +55,18 @@ korvel_set_period() {
     session_key --repeat $((period - 1)) --delay 30 Up
   fi
 }
+
+# The "Salir" button's icon at the left of the command bar (x y width height): a plain button
+# face where the icon should be means Qt drew no SVG.
+readonly KORVEL_QUIT_ICON=(39 15 24 24)
+
+# Fails unless the window shows the command bar's first icon: the picture of that spot must
+# vary as the icon does, not be the flat face of the button.
+korvel_check_icon_shown() {
+  local window="$1" shot="$SESSION_DIR/icon-check.png" spread
+  session_window_shot "$window" "$shot" || session_fail "no picture of the window"
+  spread="$(convert "$shot" -crop "${KORVEL_QUIT_ICON[2]}x${KORVEL_QUIT_ICON[3]}+${KORVEL_QUIT_ICON[0]}+${KORVEL_QUIT_ICON[1]}" \
+    -colorspace gray -format '%[fx:standard_deviation]' info:)"
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' ||
+    session_fail "the command bar shows no icon where \"Salir\"'s should be (grey spread $spread)"
+}
