@@ -164,6 +164,16 @@ TEST_F(MainWindowTest, WindowIsAFixedDialogThatStaysOnTopWithACloseBoxOnly)
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
+TEST_F(MainWindowTest, AMaximiseRequestLeavesTheWindowAtItsSize)
+{
+    open().show();
+    const QSize size = window->size();
+    window->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->size(), size);
+}
+
 struct SkinCase {
     SportEdition edition;
     const char* caption;

@@ -113,11 +113,12 @@ session_poll() {
   done
 }
 
-# An Xvfb on a display number it picks itself; exports DISPLAY.
+# An Xvfb on a display number it picks itself, 1280x1024 unless SESSION_SCREEN gives another
+# size (WIDTHxHEIGHTx24); exports DISPLAY.
 session_start_display() {
   session_require Xvfb xdotool import
   local number_file="$SESSION_DIR/display"
-  session_spawn Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log"
+  session_spawn Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log"
   SESSION_XVFB_PID=$SESSION_LAST_PID
   session_boost "$SESSION_XVFB_PID"  # it draws the program's window: a busy machine must not hold it up
   session_poll 20 test -s "$number_file" || { cat "$SESSION_DIR/xvfb.log" >&2; session_fail "Xvfb did not start"; }

@@ -400,6 +400,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    // Qt's own title bar on a Wayland desktop without server-side decorations (GNOME, weston)
+    // draws a maximise button whatever the window's flags say; the window keeps its one size.
+    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    QDialog::changeEvent(event);
+}
+
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Double-clicks that the panels do not take come here too; only the bare background counts.
