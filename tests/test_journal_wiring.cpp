@@ -8,6 +8,7 @@
 #include "SubjectsTableModel.h"
 #include "TestRun.h"
 #include "support/FakeRunPorts.h"
+#include "support/RecordingIdleInhibitor.h"
 #include "support/ResultsFakes.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,7 @@ protected:
                                                                  .sound = sink,
                                                                  .soundCheck = soundCheck,
                                                                  .soundPlaying = [] { return true; },
+                                                                 .awake = awake,
                                                                  .dialogs = dialogs,
                                                                  .writer = writer,
                                                                  .applicationDirectory = appDir.path(),
@@ -140,6 +142,7 @@ protected:
     FakeClocks clocks;
     RecordingSink sink{clocks};
     AvailableSound soundCheck;
+    testing::RecordingIdleInhibitor awake;
     FakeDialogs dialogs;
     KeepingWriter writer;
     std::unique_ptr<MainWindow> window;
@@ -334,6 +337,7 @@ TEST_F(JournalWiringTest, TheEndOfTheSessionDuringTheRecoveryQuestionIsNoAnswer)
                                                              .sound = sink,
                                                              .soundCheck = soundCheck,
                                                              .soundPlaying = [] { return true; },
+                                                             .awake = awake,
                                                              .dialogs = ending,
                                                              .writer = writer,
                                                              .applicationDirectory = appDir.path(),

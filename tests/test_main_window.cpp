@@ -1,6 +1,7 @@
 #include "CommandBar.h"
 #include "EffectLabel.h"
 #include "support/FakeRunPorts.h"
+#include "support/RecordingIdleInhibitor.h"
 #include "FlatButton.h"
 #include "LiveDisplay.h"
 #include "support/ResultsFakes.h"
@@ -69,6 +70,7 @@ protected:
                                         .sound = sink,
                                         .soundCheck = soundCheck,
                                         .soundPlaying = [this] { return streaming; },
+                                        .awake = awake,
                                         .dialogs = dialogs,
                                         .writer = writer,
                                         .applicationDirectory = appDir.path(),
@@ -133,6 +135,7 @@ protected:
     RecordingSink sink{clocks};
     FakeSoundCheck soundCheck;
     bool streaming = true;  // whether a sound device plays
+    testing::RecordingIdleInhibitor awake;
     FakeDialogs dialogs;
     FakeWriter writer;
     int aboutWindows = 0;
@@ -239,6 +242,26 @@ TEST_F(MainWindowTest, CommandsFollowTheTestFromOpeningToItsEnd)
     EXPECT_TRUE(child("configurationPanel")->isVisible());
 }
 
+TEST_F(MainWindowTest, TheDesktopIsKeptAwakeFromTheStartOfATestToItsEnd)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    EXPECT_FALSE(awake.held) << "no test runs";
+    click("startButton");
+    EXPECT_TRUE(awake.held);
+    click("stopButton");
+    EXPECT_FALSE(awake.held);
+    click("newTestButton");
+    EXPECT_FALSE(awake.held);
+    click("startButton");
+    EXPECT_TRUE(awake.held);
+    EXPECT_EQ(awake.inhibits, 2);
+
+    window->endSession();
+    EXPECT_FALSE(awake.held) << "the program told to end from outside";
+}
+
 TEST_F(MainWindowTest, ClosingDuringARunningTestAsksToLeaveAndNothingElse)
 {
     open();
@@ -261,6 +284,7 @@ TEST_F(MainWindowTest, ClosingDuringARunningTestAsksToLeaveAndNothingElse)
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "okCancel", "alert", "okCancel"}))
         << "no question about results not exported";
     EXPECT_EQ(window->ticks().running(), TickSet{}) << "nothing sounds once the program ends";
+    EXPECT_FALSE(awake.held) << "nor is the desktop kept awake";
 }
 
 TEST_F(MainWindowTest, QuitAsksTheSameQuestionAndEscapeNone)
