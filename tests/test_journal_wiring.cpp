@@ -34,6 +34,7 @@ using namespace std::chrono_literals;
 class AvailableSound : public SoundOutputCheck {
 public:
     bool soundAvailable() const override { return true; }
+    std::optional<QuietOutput> quietOutput() const override { return std::nullopt; }
 };
 
 // Keeps the bytes of every export, and fails or succeeds as told: a failed export is the

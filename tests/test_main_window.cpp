@@ -40,9 +40,11 @@ public:
         ++checks;
         return available;
     }
+    std::optional<QuietOutput> quietOutput() const override { return quiet; }
 
     bool available = true;
     mutable int checks = 0;
+    std::optional<QuietOutput> quiet;
 };
 
 struct Placed {
@@ -372,6 +374,61 @@ TEST_F(MainWindowTest, MissingSoundOutputIsReportedOncePerActivation)
     soundCheck.available = true;
     click("infoButton");
     EXPECT_EQ(dialogs.calls.size(), 4u);
+}
+
+struct QuietCase {
+    QuietOutput output;
+    const char* warning;
+};
+
+class QuietOutputAtTheStart : public MainWindowTest, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(QuietOutputAtTheStart, IsToldWithItsMendAndTheTestStartsOnceTheNoticeIsClosed)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    soundCheck.quiet = GetParam().output;
+    dialogs.calls.clear();
+    click("startButton");
+    EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "warning"}));
+    EXPECT_EQ(dialogs.titles.back(), "KORVEL-Basket 2.0");
+    EXPECT_EQ(dialogs.texts.back(), GetParam().warning);
+    EXPECT_TRUE(window->run().isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MutedOrLow, QuietOutputAtTheStart,
+    ::testing::Values(
+        QuietCase{{.description = "Altavoces internos", .muted = true, .volumePercent = 80},
+                  "El sonido de la salida «Altavoces internos» está silenciado. Actívelo o suba el volumen del sistema "
+                  "antes de empezar."},
+        QuietCase{{.description = "Altavoces internos", .muted = false, .volumePercent = 4},
+                  "El volumen de la salida «Altavoces internos» está al 4 %. Súbalo en el control de volumen del "
+                  "sistema antes de empezar."}));
+
+TEST_F(MainWindowTest, TheProgramToldToEndDuringTheQuietOutputNoticeStartsNoTest)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    soundCheck.quiet = QuietOutput{.description = "Altavoces", .muted = true, .volumePercent = 100};
+    dialogs.duringWarning = [this] { window->endSession(); };
+    click("startButton");
+    EXPECT_FALSE(window->run().isRunning());
+    EXPECT_FALSE(awake.held);
+    EXPECT_EQ(window->ticks().running(), TickSet{});
+}
+
+TEST_F(MainWindowTest, AnAudibleOutputStartsTheTestWithoutAWord)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    dialogs.calls.clear();
+    click("startButton");
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(window->run().isRunning());
 }
 
 TEST_F(MainWindowTest, WithNoSoundAtTheStartTheBeepsStillGoToTheSinkForAServerThatComesLater)

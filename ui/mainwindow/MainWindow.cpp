@@ -380,6 +380,15 @@ void MainWindow::onNewTestClicked()
 
 void MainWindow::onStartClicked()
 {
+    // A muted or nearly silent output would run a silent test: the operator is told how to
+    // mend it, and the test starts when the notice is closed.
+    if (const std::optional<QuietOutput> quiet = services_.soundCheck.quietOutput()) {
+        services_.dialogs.playAlert();
+        services_.dialogs.showWarning(ApplicationTitle::text().toStdString(), quietOutputWarning(*quiet));
+        if (!journal_) {
+            return;  // the session ended while the notice stood
+        }
+    }
     run_->start();
 }
 

@@ -4,14 +4,16 @@
 
 namespace korvel {
 
-// Asks the sound server, each time, whether it has an output to play on. The beeps go to the
-// same server (PulseSoundOutput), so an output there is what counts. A server that does not
-// answer within kAnswerMs counts as none: the window waits no longer than that.
+// Asks the sound server, each time, whether it has an output to play on and how loud its
+// default output plays. The beeps go to the same server (PulseSoundOutput), so an output there
+// is what counts. A server that does not answer within kAnswerMs counts as none: the window
+// waits no longer than that.
 class PulseSoundCheck : public SoundOutputCheck {
 public:
     static constexpr int kAnswerMs = 2000;
 
     bool soundAvailable() const override;
+    std::optional<QuietOutput> quietOutput() const override;
 };
 
 }  // namespace korvel
