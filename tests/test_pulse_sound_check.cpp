@@ -123,6 +123,12 @@ protected:
         }
         return false;
     }
+    static bool onPipeWire()
+    {
+        const char* server = std::getenv("KORVEL_SOUND_SERVER");
+        return server != nullptr && std::string(server) == "pipewire";
+    }
+
     // One output of the test's own, the default, at full volume and not muted.
     void SetUp() override
     {
@@ -169,6 +175,29 @@ TEST_F(SoundServer, OnlyTheDefaultOutputCounts)
     pactl("set-default-sink other");
     EXPECT_EQ(PulseSoundCheck().quietOutput(),
               (QuietOutput{.description = "Otra", .muted = true, .volumePercent = 100}));
+}
+
+// With its last output gone, the server offers its "Dummy Output" (auto_null): PipeWire on its
+// own, PulseAudio through module-always-sink, which a desktop's PulseAudio loads. No device
+// plays it, so there is no sound card; a null output made on purpose, as the tests record
+// from, still counts.
+TEST_F(SoundServer, TheDummyOutputIsNoSoundCard)
+{
+    EXPECT_TRUE(PulseSoundCheck().soundAvailable()) << "a null output of the test's own";
+    pactl("unload-module module-null-sink");
+    if (!onPipeWire()) {
+        pactl("load-module module-always-sink");
+    }
+    ASSERT_TRUE(outputsAre("auto_null\n"));
+    EXPECT_FALSE(PulseSoundCheck().soundAvailable());
+    EXPECT_EQ(PulseSoundCheck().quietOutput(), std::nullopt) << "nothing to turn up";
+
+    pactl("load-module module-null-sink sink_name=speakers");
+    ASSERT_TRUE(outputsAre("speakers\n")) << "the dummy output gives way to a real one";
+    EXPECT_TRUE(PulseSoundCheck().soundAvailable());
+    if (!onPipeWire()) {
+        pactl("unload-module module-always-sink");
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,16 @@ namespace korvel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// PipeWire's "Dummy Output", and PulseAudio's, which its module-always-sink loads when no
+// other output exists: what they are given reaches no device. Only the name tells them from
+// the null outputs a user or a test makes on purpose, which PipeWire builds the same way.
+constexpr char kDummyOutputName[] = "auto_null";
+
+bool isDummyOutput(const char* name)
+{
+    return name != nullptr && std::strcmp(name, kDummyOutputName) == 0;
+}
 
 struct LoopDeleter {
     void operator()(pa_mainloop* loop) const { pa_mainloop_free(loop); }
@@ -82,17 +93,17 @@ private:
     bool connected_ = false;
 };
 
-void countOutput(pa_context*, const pa_sink_info* info, int eol, void* outputs)
+void countRealOutput(pa_context*, const pa_sink_info* info, int eol, void* outputs)
 {
-    if (eol == 0 && info != nullptr) {
+    if (eol == 0 && info != nullptr && !isDummyOutput(info->name)) {
         ++*static_cast<int*>(outputs);
     }
 }
 
 void takeQuietOutput(pa_context*, const pa_sink_info* info, int eol, void* quiet)
 {
-    if (eol != 0 || info == nullptr) {
-        return;
+    if (eol != 0 || info == nullptr || isDummyOutput(info->name)) {
+        return;  // no output, or one no device plays: the check at activation tells of it
     }
     // In whole percent, rounded, as volume controls show it (pactl's "10%" is 6553, 9.999 %).
     const auto percent =
@@ -119,7 +130,7 @@ bool PulseSoundCheck::soundAvailable() const
         return false;
     }
     int outputs = 0;
-    return query.complete(pa_context_get_sink_info_list(query.context(), &countOutput, &outputs)) && outputs > 0;
+    return query.complete(pa_context_get_sink_info_list(query.context(), &countRealOutput, &outputs)) && outputs > 0;
 }
 
 std::optional<QuietOutput> PulseSoundCheck::quietOutput() const

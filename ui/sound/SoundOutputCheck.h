@@ -14,6 +14,7 @@ inline constexpr char kNoSoundCardMessage[] = "No se ha encontrado ninguna tarje
 class SoundOutputCheck {
 public:
     virtual ~SoundOutputCheck() = default;
+    // An output with a device behind it: one that plays into nothing counts as none.
     virtual bool soundAvailable() const = 0;
     // The output the beeps go to, when it is muted or too quiet to hear; none when it is
     // loud enough or cannot be told.
