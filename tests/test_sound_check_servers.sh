@@ -8,6 +8,7 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../tools/lib/session.sh"
+. "$here/support/private-pipewire.sh"
 
 server="" check=""
 while [ $# -gt 0 ]; do
@@ -20,28 +21,10 @@ while [ $# -gt 0 ]; do
 done
 [ -x "$check" ] || { echo "sound-check: no test program at '$check'" >&2; exit 2; }
 
-# PipeWire, its session manager and its PulseAudio service, on a session bus of their own (the
-# session manager needs one), with one null output as PulseAudio's start has.
-start_pipewire() {
-  session_require dbus-daemon pipewire wireplumber pipewire-pulse pactl
-  local run="$SESSION_DIR/run"
-  mkdir -p "$run" "$SESSION_DIR/home"
-  chmod 700 "$run"
-  export XDG_RUNTIME_DIR="$run" PULSE_RUNTIME_PATH="$run/pulse" HOME="$SESSION_DIR/home"
-  export PULSE_SERVER="unix:$run/pulse/native" DBUS_SESSION_BUS_ADDRESS="unix:path=$run/bus"
-  session_spawn dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS"
-  session_poll 5 test -S "$run/bus" || session_fail "dbus-daemon did not start"
-  session_spawn pipewire
-  session_poll 10 test -S "$run/pipewire-0" || session_fail "PipeWire did not start"
-  session_spawn wireplumber
-  session_spawn pipewire-pulse
-  session_poll 10 pactl info >/dev/null 2>&1 || session_fail "pipewire-pulse does not answer"
-}
-
 session_begin
 case "$server" in
   pulseaudio) session_start_sound speakers ;;
-  pipewire) start_pipewire ;;
+  pipewire) pipewire_start ;;
   *) echo "sound-check: --server pulseaudio or pipewire" >&2; exit 2 ;;
 esac
 echo "sound-check: on $(pactl info | sed -n 's/^Server Name: //p')"
