@@ -52,7 +52,7 @@ onsets() {
 expect_beep() {
   local before
   before="$(onsets)"
-  session_poll 8 bash -c "[ \$(wc -l <'$SESSION_DIR/onsets' 2>/dev/null || echo 0) -gt $before ]" ||
+  session_poll 8 bash -c "[ \$(cat '$SESSION_DIR/onsets' 2>/dev/null | wc -l) -gt $before ]" ||
     fail "$1: no beep heard, the test did not start"
 }
 
