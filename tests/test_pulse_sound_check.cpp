@@ -1,5 +1,6 @@
 #include "PulseSoundCheck.h"
 
+#include <pulse/simple.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -175,6 +176,23 @@ TEST_F(SoundServer, OnlyTheDefaultOutputCounts)
     pactl("set-default-sink other");
     EXPECT_EQ(PulseSoundCheck().quietOutput(),
               (QuietOutput{.description = "Otra", .muted = true, .volumePercent = 100}));
+}
+
+// The beeps' stream moved to another output, as a desktop does when speakers are plugged in or
+// the user picks them for this program: that output is the one asked about, not the default.
+TEST_F(SoundServer, TheOutputOurOwnStreamPlaysOnCountsOverTheDefault)
+{
+    pactl("load-module module-null-sink sink_name=other sink_properties=device.description=Otra");
+    ASSERT_TRUE(outputsAre("speakers\nother\n"));
+    pactl("set-sink-mute other 1");
+    const pa_sample_spec format{.format = PA_SAMPLE_S16LE, .rate = 44100, .channels = 1};
+    int error = 0;
+    pa_simple* stream =
+        pa_simple_new(nullptr, "korvel-test", PA_STREAM_PLAYBACK, "other", "beeps", &format, nullptr, nullptr, &error);
+    ASSERT_NE(stream, nullptr) << error;
+    EXPECT_EQ(PulseSoundCheck().quietOutput(), (QuietOutput{.description = "Otra", .muted = true, .volumePercent = 100}));
+    pa_simple_free(stream);
+    EXPECT_EQ(PulseSoundCheck().quietOutput(), std::nullopt) << "without the stream, the default output";
 }
 
 // With its last output gone, the server offers its "Dummy Output" (auto_null): PipeWire on its

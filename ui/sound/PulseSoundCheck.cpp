@@ -3,6 +3,7 @@
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
+#include <pulse/proplist.h>
 #include <pulse/volume.h>
 
 #include <chrono>
@@ -10,6 +11,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace korvel {
 namespace {
@@ -100,6 +104,19 @@ void countRealOutput(pa_context*, const pa_sink_info* info, int eol, void* outpu
     }
 }
 
+// The output this program's own stream plays on: the beeps' stream, wherever the desktop or
+// the user has moved it.
+void findOwnStream(pa_context*, const pa_sink_input_info* info, int eol, void* output)
+{
+    if (eol != 0 || info == nullptr) {
+        return;
+    }
+    const char* process = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
+    if (process != nullptr && std::to_string(getpid()) == process) {
+        *static_cast<std::uint32_t*>(output) = info->sink;
+    }
+}
+
 void takeQuietOutput(pa_context*, const pa_sink_info* info, int eol, void* quiet)
 {
     if (eol != 0 || info == nullptr || isDummyOutput(info->name)) {
@@ -139,9 +156,17 @@ std::optional<QuietOutput> PulseSoundCheck::quietOutput() const
     if (!query.connected()) {
         return std::nullopt;
     }
-    // The output the beeps' stream goes to unless moved.
+    // The output the beeps' stream plays on; before it is open, the default one, where it goes.
+    std::uint32_t output = PA_INVALID_INDEX;
+    if (!query.complete(pa_context_get_sink_input_info_list(query.context(), &findOwnStream, &output))) {
+        return std::nullopt;
+    }
     std::optional<QuietOutput> quiet;
-    if (!query.complete(pa_context_get_sink_info_by_name(query.context(), "@DEFAULT_SINK@", &takeQuietOutput, &quiet))) {
+    pa_operation* reading =
+        output != PA_INVALID_INDEX
+            ? pa_context_get_sink_info_by_index(query.context(), output, &takeQuietOutput, &quiet)
+            : pa_context_get_sink_info_by_name(query.context(), "@DEFAULT_SINK@", &takeQuietOutput, &quiet);
+    if (!query.complete(reading)) {
         return std::nullopt;
     }
     return quiet;

@@ -16,7 +16,7 @@ public:
     virtual ~SoundOutputCheck() = default;
     // An output with a device behind it: one that plays into nothing counts as none.
     virtual bool soundAvailable() const = 0;
-    // The output the beeps go to, when it is muted or too quiet to hear; none when it is
+    // The output the beeps play on, when it is muted or too quiet to hear; none when it is
     // loud enough or cannot be told.
     virtual std::optional<QuietOutput> quietOutput() const = 0;
 };
