@@ -8,6 +8,7 @@
 #include "SubjectsTableModel.h"
 #include "TestRun.h"
 #include "support/FakeRunPorts.h"
+#include "support/RecordingIdleInhibitor.h"
 #include "support/ResultsFakes.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ using namespace std::chrono_literals;
 class AvailableSound : public SoundOutputCheck {
 public:
     bool soundAvailable() const override { return true; }
+    std::optional<QuietOutput> quietOutput() const override { return std::nullopt; }
 };
 
 // Keeps the bytes of every export, and fails or succeeds as told: a failed export is the
@@ -77,6 +79,7 @@ protected:
                                                                  .sound = sink,
                                                                  .soundCheck = soundCheck,
                                                                  .soundPlaying = [] { return true; },
+                                                                 .awake = awake,
                                                                  .dialogs = dialogs,
                                                                  .writer = writer,
                                                                  .applicationDirectory = appDir.path(),
@@ -140,6 +143,7 @@ protected:
     FakeClocks clocks;
     RecordingSink sink{clocks};
     AvailableSound soundCheck;
+    testing::RecordingIdleInhibitor awake;
     FakeDialogs dialogs;
     KeepingWriter writer;
     std::unique_ptr<MainWindow> window;
@@ -334,6 +338,7 @@ TEST_F(JournalWiringTest, TheEndOfTheSessionDuringTheRecoveryQuestionIsNoAnswer)
                                                              .sound = sink,
                                                              .soundCheck = soundCheck,
                                                              .soundPlaying = [] { return true; },
+                                                             .awake = awake,
                                                              .dialogs = ending,
                                                              .writer = writer,
                                                              .applicationDirectory = appDir.path(),

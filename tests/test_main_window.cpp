@@ -1,6 +1,7 @@
 #include "CommandBar.h"
 #include "EffectLabel.h"
 #include "support/FakeRunPorts.h"
+#include "support/RecordingIdleInhibitor.h"
 #include "FlatButton.h"
 #include "LiveDisplay.h"
 #include "support/ResultsFakes.h"
@@ -39,9 +40,11 @@ public:
         ++checks;
         return available;
     }
+    std::optional<QuietOutput> quietOutput() const override { return quiet; }
 
     bool available = true;
     mutable int checks = 0;
+    std::optional<QuietOutput> quiet;
 };
 
 struct Placed {
@@ -69,6 +72,7 @@ protected:
                                         .sound = sink,
                                         .soundCheck = soundCheck,
                                         .soundPlaying = [this] { return streaming; },
+                                        .awake = awake,
                                         .dialogs = dialogs,
                                         .writer = writer,
                                         .applicationDirectory = appDir.path(),
@@ -133,6 +137,7 @@ protected:
     RecordingSink sink{clocks};
     FakeSoundCheck soundCheck;
     bool streaming = true;  // whether a sound device plays
+    testing::RecordingIdleInhibitor awake;
     FakeDialogs dialogs;
     FakeWriter writer;
     int aboutWindows = 0;
@@ -249,6 +254,26 @@ TEST_F(MainWindowTest, CommandsFollowTheTestFromOpeningToItsEnd)
     EXPECT_TRUE(child("configurationPanel")->isVisible());
 }
 
+TEST_F(MainWindowTest, TheDesktopIsKeptAwakeFromTheStartOfATestToItsEnd)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    EXPECT_FALSE(awake.held) << "no test runs";
+    click("startButton");
+    EXPECT_TRUE(awake.held);
+    click("stopButton");
+    EXPECT_FALSE(awake.held);
+    click("newTestButton");
+    EXPECT_FALSE(awake.held);
+    click("startButton");
+    EXPECT_TRUE(awake.held);
+    EXPECT_EQ(awake.inhibits, 2);
+
+    window->endSession();
+    EXPECT_FALSE(awake.held) << "the program told to end from outside";
+}
+
 TEST_F(MainWindowTest, ClosingDuringARunningTestAsksToLeaveAndNothingElse)
 {
     open();
@@ -271,6 +296,7 @@ TEST_F(MainWindowTest, ClosingDuringARunningTestAsksToLeaveAndNothingElse)
     EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "okCancel", "alert", "okCancel"}))
         << "no question about results not exported";
     EXPECT_EQ(window->ticks().running(), TickSet{}) << "nothing sounds once the program ends";
+    EXPECT_FALSE(awake.held) << "nor is the desktop kept awake";
 }
 
 TEST_F(MainWindowTest, QuitAsksTheSameQuestionAndEscapeNone)
@@ -358,6 +384,61 @@ TEST_F(MainWindowTest, MissingSoundOutputIsReportedOncePerActivation)
     soundCheck.available = true;
     click("infoButton");
     EXPECT_EQ(dialogs.calls.size(), 4u);
+}
+
+struct QuietCase {
+    QuietOutput output;
+    const char* warning;
+};
+
+class QuietOutputAtTheStart : public MainWindowTest, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(QuietOutputAtTheStart, IsToldWithItsMendAndTheTestStartsOnceTheNoticeIsClosed)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    soundCheck.quiet = GetParam().output;
+    dialogs.calls.clear();
+    click("startButton");
+    EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "warning"}));
+    EXPECT_EQ(dialogs.titles.back(), "KORVEL-Basket 2.0");
+    EXPECT_EQ(dialogs.texts.back(), GetParam().warning);
+    EXPECT_TRUE(window->run().isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MutedOrLow, QuietOutputAtTheStart,
+    ::testing::Values(
+        QuietCase{{.description = "Altavoces internos", .muted = true, .volumePercent = 80},
+                  "El sonido de la salida «Altavoces internos» está silenciado. Actívelo o suba el volumen del sistema "
+                  "antes de empezar."},
+        QuietCase{{.description = "Altavoces internos", .muted = false, .volumePercent = 4},
+                  "El volumen de la salida «Altavoces internos» está al 4 %. Súbalo en el control de volumen del "
+                  "sistema antes de empezar."}));
+
+TEST_F(MainWindowTest, TheProgramToldToEndDuringTheQuietOutputNoticeStartsNoTest)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    soundCheck.quiet = QuietOutput{.description = "Altavoces", .muted = true, .volumePercent = 100};
+    dialogs.duringWarning = [this] { window->endSession(); };
+    click("startButton");
+    EXPECT_FALSE(window->run().isRunning());
+    EXPECT_FALSE(awake.held);
+    EXPECT_EQ(window->ticks().running(), TickSet{});
+}
+
+TEST_F(MainWindowTest, AnAudibleOutputStartsTheTestWithoutAWord)
+{
+    open();
+    click("beginButton");
+    click("effortTestOption");
+    dialogs.calls.clear();
+    click("startButton");
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(window->run().isRunning());
 }
 
 TEST_F(MainWindowTest, WithNoSoundAtTheStartTheBeepsStillGoToTheSinkForAServerThatComesLater)

@@ -4,6 +4,7 @@
 #include "ResultsDialogs.h"
 #include "WallClock.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,16 @@ public:
         note("yesNo", title, text);
         return yesAnswer;
     }
-    void showWarning(const std::string& title, const std::string& text) override { note("warning", title, text); }
+    // Run while a warning stands, as anything that happens behind a modal box.
+    std::function<void()> duringWarning;
+
+    void showWarning(const std::string& title, const std::string& text) override
+    {
+        note("warning", title, text);
+        if (duringWarning) {
+            duringWarning();
+        }
+    }
     std::optional<std::string> askSavePath(const SaveRequest& request) override
     {
         calls.push_back("save");

@@ -6,6 +6,7 @@
 #include "CourtPanel.h"
 #include "FlatButton.h"
 #include "HelpPanel.h"
+#include "IdleInhibitor.h"
 #include "InputEventTime.h"
 #include "JournalFile.h"
 #include "JournalTexts.h"
@@ -143,7 +144,7 @@ void MainWindow::buildRun()
                                                                .speedBox = configuration_->speedBox(),
                                                                .court = court_},
                                           services_.soundPlaying);
-    view_ = std::make_unique<WindowRunView>(*live_, *commands_, *configuration_);
+    view_ = std::make_unique<WindowRunView>(*live_, *commands_, *configuration_, services_.awake);
     results_ = std::make_unique<ResultsCommands>(
         ExportContext{.editionTitle = profile_.editionTitle,
                       .baseDirectory = [this] { return baseDirectory_.toStdString(); },
@@ -273,6 +274,7 @@ void MainWindow::endSession()
 {
     subjectsPanel_->grid().commitEdit();
     ticks_.switchTicks({});
+    services_.awake.release();
     results_->setJournal(nullptr);
     tableJournal_.reset();
     journal_.reset();
@@ -367,6 +369,7 @@ void MainWindow::endProgram()
 {
     // Nothing may sound once the operator has chosen to leave, not even a running test.
     ticks_.switchTicks({});
+    services_.awake.release();
     done(QDialog::Accepted);
 }
 
@@ -377,6 +380,15 @@ void MainWindow::onNewTestClicked()
 
 void MainWindow::onStartClicked()
 {
+    // A muted or nearly silent output would run a silent test: the operator is told how to
+    // mend it, and the test starts when the notice is closed.
+    if (const std::optional<QuietOutput> quiet = services_.soundCheck.quietOutput()) {
+        services_.dialogs.playAlert();
+        services_.dialogs.showWarning(ApplicationTitle::text().toStdString(), quietOutputWarning(*quiet));
+        if (!journal_) {
+            return;  // the session ended while the notice stood
+        }
+    }
     run_->start();
 }
 

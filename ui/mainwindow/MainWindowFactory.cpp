@@ -4,11 +4,17 @@
 #include "MainWindow.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 
 namespace korvel {
 
 MainWindowFactory::MainWindowFactory(SportEdition edition, DesktopOpener& opener)
-    : edition_(edition), opener_(opener), sound_(clock_)
+    : edition_(edition)
+    , opener_(opener)
+    , sound_(clock_)
+    // Named by the program's own name, as its menu entry is; the reason is what the desktop
+    // shows the user.
+    , awake_(QDBusConnection::sessionBus(), QCoreApplication::applicationName(), QStringLiteral("Prueba en curso"))
 {
 }
 
@@ -20,6 +26,7 @@ std::unique_ptr<QDialog> MainWindowFactory::make()
                                      .sound = sound_,
                                      .soundCheck = soundCheck_,
                                      .soundPlaying = [this] { return sound_.isStreaming(); },
+                                     .awake = awake_,
                                      .dialogs = dialogs_,
                                      .writer = writer_,
                                      .applicationDirectory = QCoreApplication::applicationDirPath(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopIdleInhibitor.h"
 #include "ElapsedMillisecondClock.h"
 #include "PulseSoundCheck.h"
 #include "QtDialogs.h"
@@ -35,6 +36,7 @@ private:
     QtWallClock wallClock_;
     StreamBeepSink sound_;
     PulseSoundCheck soundCheck_;
+    DesktopIdleInhibitor awake_;
     QtDialogs dialogs_;
     QtExportWriter writer_;
     QPointer<MainWindow> window_;

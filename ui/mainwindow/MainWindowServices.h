@@ -10,6 +10,7 @@ namespace korvel {
 
 class BeepSink;
 class ExportWriter;
+class IdleInhibitor;
 class MillisecondClock;
 class ResultsDialogs;
 class SoundOutputCheck;
@@ -23,6 +24,8 @@ struct MainWindowServices {
     const SoundOutputCheck& soundCheck;
     // Whether a sound device is playing the sink's stream now; empty when that cannot be told.
     std::function<bool()> soundPlaying;
+    // Keeps the desktop awake from the start of a test to its end.
+    IdleInhibitor& awake;
     ResultsDialogs& dialogs;
     ExportWriter& writer;
     // The executable's folder: the "Export" folder is made in it.

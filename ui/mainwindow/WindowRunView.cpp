@@ -2,11 +2,13 @@
 
 #include "CommandBar.h"
 #include "ConfigurationPanel.h"
+#include "IdleInhibitor.h"
 
 namespace korvel {
 
-WindowRunView::WindowRunView(RunView& live, CommandBar& commands, ConfigurationPanel& configuration)
-    : live_(live), commands_(commands), configuration_(configuration)
+WindowRunView::WindowRunView(RunView& live, CommandBar& commands, ConfigurationPanel& configuration,
+                             IdleInhibitor& awake)
+    : live_(live), commands_(commands), configuration_(configuration), awake_(awake)
 {
 }
 
@@ -16,6 +18,7 @@ void WindowRunView::showRunStarted(const TestRun& run)
     configuration_.hide();
     configuration_.setTestRunning(true);
     commands_.setSituation(CommandBar::Situation::Running);
+    awake_.inhibit();
 }
 
 void WindowRunView::showBeep(const TestRun& run)
@@ -64,6 +67,7 @@ void WindowRunView::showStopped(const TestRun& run)
     // The panel stays hidden until the next new test; its fields take input again.
     configuration_.setTestRunning(false);
     commands_.setSituation(CommandBar::Situation::Ended);
+    awake_.release();
 }
 
 void WindowRunView::showReset(const TestRun& run)

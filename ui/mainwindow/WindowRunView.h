@@ -6,13 +6,14 @@ namespace korvel {
 
 class CommandBar;
 class ConfigurationPanel;
+class IdleInhibitor;
 
 // The run's display as the main window sees it.
 // The live display shows the run, and the window itself swaps the configuration panel and sets
-// which commands are available.
+// which commands are available. The desktop is kept awake while the test runs.
 class WindowRunView : public RunView {
 public:
-    WindowRunView(RunView& live, CommandBar& commands, ConfigurationPanel& configuration);
+    WindowRunView(RunView& live, CommandBar& commands, ConfigurationPanel& configuration, IdleInhibitor& awake);
 
     void showRunStarted(const TestRun& run) override;
     void showBeep(const TestRun& run) override;
@@ -30,6 +31,7 @@ private:
     RunView& live_;
     CommandBar& commands_;
     ConfigurationPanel& configuration_;
+    IdleInhibitor& awake_;
 };
 
 }  // namespace korvel

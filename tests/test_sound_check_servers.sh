@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the sound check's cases that need a real sound server on a private one: PulseAudio, as
+# tools/lib/session.sh starts it, or PipeWire with its PulseAudio service, as a desktop of
+# today runs it. The cases set the outputs with pactl themselves.
+#
+#   tests/test_sound_check_servers.sh --server pulseaudio|pipewire --check PATH
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/../tools/lib/session.sh"
+. "$here/support/private-pipewire.sh"
+
+server="" check=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --server) server="$2"; shift ;;
+    --check) check="$2"; shift ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+[ -x "$check" ] || { echo "sound-check: no test program at '$check'" >&2; exit 2; }
+
+session_begin
+case "$server" in
+  pulseaudio) session_start_sound speakers ;;
+  pipewire) pipewire_start ;;
+  *) echo "sound-check: --server pulseaudio or pipewire" >&2; exit 2 ;;
+esac
+echo "sound-check: on $(pactl info | sed -n 's/^Server Name: //p')"
+KORVEL_SOUND_SERVER="$server" "$check" --gtest_filter='*SoundServer*:*OutputLevel*' >"$SESSION_DIR/check.log" 2>&1 ||
+  { cat "$SESSION_DIR/check.log"; exit 1; }
+grep -E '^\[  (PASSED|FAILED) ' "$SESSION_DIR/check.log"

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real program tells of an output no one would hear, on a private display and sound server
+# (PulseAudio, or PipeWire with its PulseAudio service): "Iniciar prueba" with the output muted,
+# then at 5 %, brings the warning, and the test starts once it is closed (its station beep is
+# heard); at full volume the test starts without a word. Started with only the server's
+# "Dummy Output" left, the program says at once that there is no sound card.
+#
+#   tests/test_sound_warnings.sh --server pulseaudio|pipewire [--binary PATH]
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/../tools/lib/session.sh"
+. "$here/../tools/lib/main-window.sh"
+. "$here/support/private-pipewire.sh"
+
+server=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --server) server="$2"; shift ;;
+    --binary) export KORVEL_BINARY="$2"; shift ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+readonly kNewTestButton=(207 27)
+# The caption of the program's message boxes: the application title.
+readonly kMessageCaption="^KORVEL-Basket 2\.0$"
+
+fail() {
+  session_shot "failure" >/dev/null
+  echo "sound-warnings ($server): $*" >&2
+  exit 1
+}
+
+# Waits for the message box, then closes it with its default button.
+close_message() {
+  local box
+  box="$(session_window "$kMessageCaption" 10)"
+  session_shot "$1" >/dev/null
+  xdotool windowfocus --sync "$box"
+  session_key Return
+  session_poll 5 bash -c "! xdotool search --onlyvisible --name '$kMessageCaption' >/dev/null 2>&1" ||
+    fail "$1: the message stays"
+}
+
+onsets() {
+  if [ -f "$SESSION_DIR/onsets" ]; then wc -l <"$SESSION_DIR/onsets"; else echo 0; fi
+}
+
+# A station beep heard within 8 s: the test runs.
+expect_beep() {
+  local before
+  before="$(onsets)"
+  session_poll 8 bash -c "[ \$(cat '$SESSION_DIR/onsets' 2>/dev/null | wc -l) -gt $before ]" ||
+    fail "$1: no beep heard, the test did not start"
+}
+
+# "Fin de la prueba", then "Nuevo Test".
+end_test() {
+  session_click "$main" "${KORVEL_STOP_BUTTON[@]}"
+  session_click "$main" "${kNewTestButton[@]}"
+}
+
+session_begin
+session_start_display
+case "$server" in
+  pulseaudio) session_start_sound korvel ;;
+  pipewire) pipewire_start korvel ;;
+  *) echo "sound-warnings: --server pulseaudio or pipewire" >&2; exit 2 ;;
+esac
+session_record_timed korvel "$SESSION_DIR"
+recorder=$SESSION_LAST_PID
+work="$SESSION_DIR/work"
+mkdir -p "$work"
+session_launch_korvel "$work"
+main="$(session_window "$KORVEL_MAIN_CAPTION" 60)"
+session_click "$main" "${KORVEL_BEGIN_BUTTON[@]}"
+session_click "$main" "${KORVEL_EFFORT_TEST_OPTION[@]}"
+session_click "$main" "${KORVEL_WARM_UP_BOX[@]}"
+
+pactl set-sink-mute korvel 1
+session_click "$main" "${KORVEL_START_BUTTON[@]}"
+close_message "muted"
+pactl set-sink-mute korvel 0
+expect_beep "muted"
+echo "sound-warnings ($server): muted: warned at the start; the test started once the notice was closed"
+
+end_test
+pactl set-sink-volume korvel 5%
+session_click "$main" "${KORVEL_START_BUTTON[@]}"
+close_message "quiet"
+pactl set-sink-volume korvel 100%
+expect_beep "quiet"
+echo "sound-warnings ($server): at 5 %: warned at the start; the test started once the notice was closed"
+
+end_test
+session_click "$main" "${KORVEL_START_BUTTON[@]}"
+expect_beep "full volume"
+xdotool search --onlyvisible --name "$kMessageCaption" >/dev/null 2>&1 && fail "full volume: a message stands"
+echo "sound-warnings ($server): at full volume: the test started without a word"
+end_test
+
+kill "$SESSION_KORVEL_PID"
+wait "$SESSION_KORVEL_PID" 2>/dev/null || true
+session_forget "$SESSION_KORVEL_PID"
+session_stop "$recorder"
+# With its last device gone, PipeWire offers its own dummy output; PulseAudio does through
+# module-always-sink, which a desktop's PulseAudio loads.
+[ "$server" = pulseaudio ] && pactl load-module module-always-sink >/dev/null
+pactl unload-module module-null-sink
+session_poll 5 bash -c '[ "$(pactl list short sinks | cut -f2)" = auto_null ]' || fail "no dummy output"
+session_launch_korvel "$work"
+session_window "$KORVEL_MAIN_CAPTION" 60 >/dev/null
+close_message "dummy-output"
+echo "sound-warnings ($server): only the dummy output: no sound card, said at once"
+echo "sound-warnings ($server): PASS"
