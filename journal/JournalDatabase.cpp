@@ -5,10 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -76,6 +79,15 @@ Attempt prepare(sqlite3* db)
     if (version > kJournalSchemaVersion) {
         return {Outcome::Failed, "schema version " + std::to_string(version) + " is newer than this program's"};
     }
+    // Checked before anything is written (turning a file of the older kind to WAL writes its
+    // header), so that a damaged file is moved aside as it was.
+    result = singleText(db, "PRAGMA quick_check", value);
+    if (result != SQLITE_OK) {
+        return failed(db, result, "check");
+    }
+    if (value != "ok") {
+        return {Outcome::Corrupt, "check: " + value};
+    }
     result = singleText(db, "PRAGMA journal_mode = WAL", value);
     if (result != SQLITE_OK) {
         return failed(db, result, "journal mode");
@@ -91,13 +103,6 @@ Attempt prepare(sqlite3* db)
     if (result != SQLITE_OK) {
         return failed(db, result, "lock");
     }
-    result = singleText(db, "PRAGMA quick_check", value);
-    if (result != SQLITE_OK) {
-        return failed(db, result, "check");
-    }
-    if (value != "ok") {
-        return {Outcome::Corrupt, "check: " + value};
-    }
     if (version == 0 && (result = createJournalSchema(db)) != SQLITE_OK) {
         return failed(db, result, "schema");
     }
@@ -111,6 +116,27 @@ Attempt prepare(sqlite3* db)
     return {Outcome::Opened, {}};
 }
 
+// Opens the file and prepares it. Where a -wal lay beside it, closing writes nothing until the
+// file has passed its check: SQLite would otherwise write the -wal back into the file, even a
+// damaged one, and delete it. Without one, nothing written before the check, closing only
+// deletes the empty -wal SQLite made.
+Attempt openFile(const std::string& path, sqlite3*& db, bool walBeside)
+{
+    int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) {
+        return failed(db, result, "open");
+    }
+    if (walBeside && (result = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr)) != SQLITE_OK) {
+        return {Outcome::Failed, std::string("open: ") + sqlite3_errstr(result)};
+    }
+    const Attempt opening = prepare(db);
+    if (opening.outcome == Outcome::Opened) {
+        // From here on closing folds the -wal back into the file.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    return opening;
+}
+
 std::string timeSuffix()
 {
     const std::time_t now = std::time(nullptr);
@@ -121,23 +147,51 @@ std::string timeSuffix()
     return text;
 }
 
-// Renames the file and its companions to a free name beside it; the new name, or empty.
-std::string moveAside(const std::string& path)
+// The file and the companions SQLite keeps beside it, by suffix.
+constexpr const char* kFileSet[] = {"", "-wal", "-shm", "-journal"};
+
+// A -wal of some bytes beside a file of none, or beside no file, is the rest of a journal:
+// SQLite would delete it as it opened the file.
+bool walWithoutItsFile(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t walSize = std::filesystem::file_size(path + "-wal", error);
+    if (error || walSize == 0) {
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? !std::filesystem::exists(path, error) : size == 0;
+}
+
+// The suffixes of the file and the companions there are.
+std::vector<std::string> presentFiles(const std::string& path)
+{
+    std::vector<std::string> present;
+    for (const char* suffix : kFileSet) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path + suffix, error))) {
+            present.emplace_back(suffix);
+        }
+    }
+    return present;
+}
+
+// Renames the file and its companions there were before SQLite opened it (not the empty -wal
+// it may have made) to a free name beside it, as they are; the new name, or empty when one of
+// them could not be moved.
+std::string moveAside(const std::string& path, const std::vector<std::string>& suffixes)
 {
     namespace fs = std::filesystem;
-    std::error_code error;
     const std::string stem = path + timeSuffix();
     std::string aside = stem;
-    for (int n = 2; fs::exists(aside, error) || fs::exists(aside + "-wal", error); ++n) {
+    for (int n = 2; !presentFiles(aside).empty(); ++n) {
         aside = stem + "-" + std::to_string(n);
     }
-    fs::rename(path, aside, error);
-    if (error) {
-        return {};
-    }
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        if (fs::exists(path + companion, error)) {
-            fs::rename(path + companion, aside + companion, error);
+    for (const std::string& suffix : suffixes) {
+        std::error_code error;
+        fs::rename(path + suffix, aside + suffix, error);
+        if (error) {
+            return {};
         }
     }
     return aside;
@@ -158,8 +212,10 @@ JournalDatabase JournalDatabase::open(const std::string& path)
         }
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int result = sqlite3_open_v2(path.c_str(), &database.db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        const Attempt opening = result == SQLITE_OK ? prepare(database.db_) : failed(database.db_, result, "open");
+        const std::vector<std::string> found = presentFiles(path);
+        const Attempt opening = walWithoutItsFile(path)
+                                    ? Attempt{Outcome::Corrupt, "a -wal beside an empty or missing file"}
+                                    : openFile(path, database.db_, std::ranges::count(found, "-wal") > 0);
         if (opening.outcome == Outcome::Opened) {
             database.state_ = JournalState::Available;
             return database;
@@ -173,7 +229,7 @@ JournalDatabase JournalDatabase::open(const std::string& path)
         if (opening.outcome != Outcome::Corrupt || attempt > 0) {
             return database;
         }
-        database.movedAsidePath_ = moveAside(path);
+        database.movedAsidePath_ = moveAside(path, found);
         if (database.movedAsidePath_.empty()) {
             database.problem_ += "; it could not be moved aside";
             return database;

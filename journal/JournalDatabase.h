@@ -12,8 +12,9 @@ namespace korvel {
 // committed change survives a power cut, and an exclusive lock held from the opening to
 // the end, so that a second window of the same edition finds it held and runs without it.
 // A file that is not a database, or fails its check, is moved aside (renamed with a
-// ".corrupt-<date>-<time>" suffix, never deleted) and a fresh one is made. Nothing is
-// thrown: every failure ends in a state other than Available.
+// ".corrupt-<date>-<time>" suffix, never deleted) with its -wal and -shm, all as they were
+// before the opening, and a fresh one is made; so is a -wal left beside an empty or missing
+// file. Nothing is thrown: every failure ends in a state other than Available.
 class JournalDatabase {
 public:
     // Creates the file's folder when it is missing.

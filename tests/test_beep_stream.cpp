@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace korvel {
@@ -408,6 +409,39 @@ TEST_P(LastingShift, IsCorrectedOnceAndTheBeepsAfterAreOnTime)
 // 30 ms later or earlier, trimmed in the silence; 60 ms later, past the jump.
 INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, LastingShift, ::testing::Values(1323, -1323, 2646));
 
+// The pipeline grows or shrinks by 30 ms at 500 ms, and the stream trims as much of its timeline
+// once the median of its readings has settled, some 500 ms on. Where a beep lies over what the
+// trim would skip (beyond the head, the pipeline having grown) or write again (the end of the
+// queue, it having shrunk), the trim waits: the beep plays once and whole.
+struct TrimCase {
+    std::int64_t shiftFrames;
+    std::int64_t dueMs;  // handed over 500 ms before
+};
+
+void PrintTo(const TrimCase& c, std::ostream* out)
+{
+    *out << "pipeline " << (c.shiftFrames > 0 ? "+" : "") << c.shiftFrames << " frames, beep due at " << c.dueMs << " ms";
+}
+
+class TrimAroundABeep : public BeepStreamTest, public ::testing::WithParamInterface<TrimCase> {};
+
+TEST_P(TrimAroundABeep, WaitsAndTheBeepPlaysOnceAndWhole)
+{
+    advanceTo(500);
+    device_.setPipelineFrames(441 + GetParam().shiftFrames);
+    beep(GetParam().dueMs);
+    advance(2000);
+    const auto found = onsets();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(device_.heard()[static_cast<std::size_t>(found[0] + 8819)], 8820) << "whole";
+    EXPECT_EQ(remnants(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PastTheHeadAndAtTheEndOfTheQueue, TrimAroundABeep,
+                         ::testing::Values(TrimCase{1323, 1310}, TrimCase{1323, 1320}, TrimCase{1323, 1330},
+                                           TrimCase{1323, 1340}, TrimCase{1323, 1350}, TrimCase{-1323, 1100},
+                                           TrimCase{-1323, 1200}, TrimCase{-1323, 1300}));
+
 TEST_F(BeepStreamTest, ASoundHandedOverAfterItsPlaceWasWrittenIsWrittenThereAgain)
 {
     static_assert(StreamTiming{}.firmMs == 30 && StreamTiming{}.maxLateMs == 20);
@@ -577,6 +611,27 @@ TEST_F(BeepStreamTest, AnOddAccountOnTheFirstTurnAfterAStallMovesNothing)
     advance(1000);
     expectHeardAtDue({1000, resume + 400});
 }
+
+// The same, with no beep soon after the stall to hold a trim back: the readings of that first
+// turn are many (it fills the queue at once) and all odd, and the few after it do not outweigh
+// them for a while. They are no median until readings cover most of the window, so a beep
+// handed over later, due 600 to 800 ms after the stall, is heard at its due frame too.
+class OddFirstTurnAfterAStall : public BeepStreamTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(OddFirstTurnAfterAStall, ABeepHandedOverLaterIsHeardAtItsDueFrame)
+{
+    device_ = FakeDevice(441, true);
+    beep(1000);
+    advanceTo(1150);
+    advance(3000, true);
+    const std::int64_t resume = elapsedMs_;
+    device_.wobbleUs = [resume](std::int64_t frame) { return frame <= framesAt(resume + 5) ? -5000 : 0; };
+    beep(resume + GetParam(), 500);
+    advance(1000);
+    expectHeardAtDue({1000, resume + GetParam()});
+}
+
+INSTANTIATE_TEST_SUITE_P(DueAfterTheStallMs, OddFirstTurnAfterAStall, ::testing::Values(600, 700, 800));
 
 TEST_F(BeepStreamTest, AStartBeepHandedOverLateSoundsAtOnceWhereAStationBeepIsDropped)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -269,6 +271,40 @@ TEST_F(JournalTest, ChangesThatLeaveNoResultToRecover)
                                      .writtenAt = kStart + 400s}));
         }
     }
+}
+
+// A change is kept whole or not at all: where one of its steps fails (here the file refuses
+// the export's row, by a trigger), the steps after it are not taken, nothing of it is kept,
+// and the failure is reported. The test is not marked exported and is offered again.
+TEST_F(JournalTest, AChangeWhoseStepFailsIsNotKeptAndTheFailureIsReported)
+{
+    {
+        Journal journal(path);
+        ASSERT_TRUE(journal.available()) << journal.problem();
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const int made = sqlite3_exec(
+            db, "CREATE TRIGGER refuse_exports BEFORE INSERT ON exports BEGIN SELECT RAISE(ABORT, 'export refused'); END",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(made, SQLITE_OK);
+    }
+    {
+        Journal journal(path);
+        endedTest(journal);
+        EXPECT_FALSE(journal.recordExport("/home/coach/Export/KORVEL-Basket 2.0_11-12-26.txt", kStart + 400s));
+        EXPECT_EQ(journal.state(), JournalState::Unavailable);
+        EXPECT_NE(journal.problem().find("export refused"), std::string::npos) << journal.problem();
+    }
+    Journal reopened(path);
+    ASSERT_TRUE(reopened.available()) << reopened.problem();
+    const std::optional<RecoverableTest> offered = reopened.recoverableTest();
+    ASSERT_TRUE(offered) << "the test was marked exported by a change that failed";
+    expectRows(offered->rows, rows);
+    EXPECT_EQ(offered->endedAt, kStart + 300s);
+    EXPECT_FALSE(reopened.lastExport());
 }
 
 TEST_F(JournalTest, ATestRunningWhenTheProgramDiedReadsAsEndedAtItsLastChange)

@@ -8,9 +8,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +77,46 @@ protected:
         ASSERT_EQ(sqlite3_exec(database.handle(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
+    // A writer that dies after its last change, leaving it in a -wal beside the file: the
+    // program itself (its exclusive lock keeps no -shm), or another SQLite client (which keeps
+    // one).
+    enum class Writer { Program, OtherClient };
+    void leftByAWriterThatDied(Writer writer, const char* change)
+    {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool kept = false;
+            if (writer == Writer::Program) {
+                JournalDatabase database = JournalDatabase::open(path);
+                kept = database.state() == JournalState::Available &&
+                       sqlite3_exec(database.handle(), change, nullptr, nullptr, nullptr) == SQLITE_OK;
+                ::_exit(kept ? 0 : 1);  // no destructor: the file is never closed
+            }
+            sqlite3* db = nullptr;
+            kept = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                   sqlite3_exec(db, change, nullptr, nullptr, nullptr) == SQLITE_OK;
+            ::_exit(kept ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+        ASSERT_EQ(fs::exists(path + "-shm"), writer == Writer::OtherClient);
+    }
+
+    // The bytes of the file and of each companion there is, by suffix.
+    std::map<std::string, std::string> fileSet(const std::string& name) const
+    {
+        std::map<std::string, std::string> files;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            if (fs::exists(name + suffix)) {
+                files[suffix] = bytesOf(name + suffix);
+            }
+        }
+        return files;
+    }
+
     std::vector<std::string> entries() const
     {
         std::vector<std::string> names;
@@ -107,20 +149,31 @@ TEST_F(JournalDatabaseTest, StoresTheSchemaVersionAndSurvivesAPowerCut)
 
 TEST_F(JournalDatabaseTest, ADamagedFileIsMovedAsideNeverDeletedAndAFreshOneMade)
 {
-    enum class Damage { Garbage, PagesOverwritten };
-    for (const Damage damage : {Damage::Garbage, Damage::PagesOverwritten}) {
-        SCOPED_TRACE(damage == Damage::Garbage ? "garbage bytes" : "pages overwritten");
+    // The last: a database of the older kind (a rollback journal, not WAL), which the opening
+    // would turn to WAL by writing its header, were it not checked first.
+    enum class Damage { Garbage, PagesOverwritten, RollbackModePagesOverwritten };
+    for (const Damage damage : {Damage::Garbage, Damage::PagesOverwritten, Damage::RollbackModePagesOverwritten}) {
+        SCOPED_TRACE(damage == Damage::Garbage            ? "garbage bytes"
+                     : damage == Damage::PagesOverwritten ? "pages overwritten"
+                                                          : "pages overwritten, rollback mode");
         fs::remove_all(folder);
         fs::create_directory(folder);
         if (damage == Damage::Garbage) {
             put(path, std::string(3000, '\x5A') + "not a database at all");
         } else {
             closedJournal();
+            if (damage == Damage::RollbackModePagesOverwritten) {
+                sqlite3* db = nullptr;
+                ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+                EXPECT_EQ(pragma(db, "journal_mode = DELETE"), "delete");
+                sqlite3_close(db);
+            }
             std::string bytes = bytesOf(path);
             ASSERT_GT(bytes.size(), 8192u);
             std::fill(bytes.begin() + 4096, bytes.end(), '\xA5');
             put(path, bytes);
         }
+        ASSERT_EQ(entries(), std::vector<std::string>{"journal-Basket.sqlite"});
         const std::string damaged = bytesOf(path);
 
         JournalDatabase database = JournalDatabase::open(path);
@@ -128,8 +181,127 @@ TEST_F(JournalDatabaseTest, ADamagedFileIsMovedAsideNeverDeletedAndAFreshOneMade
         const std::string aside = database.movedAsidePath();
         ASSERT_EQ(aside.rfind(path + ".corrupt-", 0), 0u) << aside;
         EXPECT_TRUE(bytesOf(aside) == damaged) << "the damaged file was changed";
+        EXPECT_EQ(fileSet(aside).size(), 1u) << "a companion appeared beside the damaged file";
         EXPECT_EQ(pragma(database.handle(), "user_version"), "1");
         EXPECT_EQ(pragma(database.handle(), "quick_check"), "ok");
+    }
+}
+
+// A journal whose last changes are still in its -wal (the program was killed, or another
+// SQLite client wrote to it last), its file then damaged where the -wal does not cover it.
+// Closing the failed opening must not write the -wal back into the file: the file, its -wal
+// and its -shm are moved aside exactly as they were, and nothing is deleted.
+TEST_F(JournalDatabaseTest, ADamagedFileIsMovedAsideWithItsWalAndShmByteForByte)
+{
+    for (const Writer writer : {Writer::Program, Writer::OtherClient}) {
+        SCOPED_TRACE(writer == Writer::Program ? "-wal left by the program" : "-wal and -shm left by another client");
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        closedJournal();
+        leftByAWriterThatDied(writer, "INSERT INTO cells VALUES (0, 500, 1, 'only in the -wal')");
+        std::string bytes = bytesOf(path);
+        ASSERT_GT(bytes.size(), 8192u);
+        std::fill(bytes.begin() + 4096, bytes.end(), '\xA5');
+        put(path, bytes);
+        const std::map<std::string, std::string> damaged = fileSet(path);
+        ASSERT_EQ(damaged.size(), writer == Writer::Program ? 2u : 3u);
+
+        JournalDatabase database = JournalDatabase::open(path);
+        EXPECT_EQ(database.state(), JournalState::Available) << database.problem();
+        const std::string aside = database.movedAsidePath();
+        ASSERT_EQ(aside.rfind(path + ".corrupt-", 0), 0u) << aside;
+        const std::map<std::string, std::string> moved = fileSet(aside);
+        for (const auto& [suffix, before] : damaged) {
+            EXPECT_TRUE(moved.contains(suffix) && moved.at(suffix) == before)
+                << "the file" << suffix << (moved.contains(suffix) ? " was changed" : " was not moved aside");
+        }
+        EXPECT_EQ(moved.size(), damaged.size());
+        EXPECT_EQ(pragma(database.handle(), "quick_check"), "ok");
+        EXPECT_EQ(pragma(database.handle(), "user_version"), std::to_string(kJournalSchemaVersion));
+    }
+}
+
+// A journal whose last changes are in its -wal (the program was killed) opens with them, and
+// once closed they are in the file, with no -wal left beside it.
+TEST_F(JournalDatabaseTest, TheChangesLeftInAWalAreKeptAndFoldedBackAtTheClose)
+{
+    closedJournal();
+    leftByAWriterThatDied(Writer::Program, "INSERT INTO cells VALUES (0, 500, 1, 'only in the -wal')");
+    {
+        JournalDatabase database = JournalDatabase::open(path);
+        ASSERT_EQ(database.state(), JournalState::Available) << database.problem();
+        EXPECT_EQ(database.movedAsidePath(), "");
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"journal-Basket.sqlite"});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(pragma(db, "user_version"), std::to_string(kJournalSchemaVersion));
+    std::string text;
+    sqlite3_exec(
+        db, "SELECT text FROM cells WHERE row = 500",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0];
+            return 0;
+        },
+        &text, nullptr);
+    EXPECT_EQ(text, "only in the -wal");
+    sqlite3_close(db);
+}
+
+// A -wal of some bytes beside a file of none, or beside no file: SQLite would delete the -wal
+// as it opened the file. It is moved aside instead, and a fresh journal made.
+TEST_F(JournalDatabaseTest, AWalBesideAnEmptyOrMissingFileIsMovedAsideNotDeleted)
+{
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "no file" : "an empty file");
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        closedJournal();
+        leftByAWriterThatDied(Writer::Program, "INSERT INTO cells VALUES (0, 500, 1, 'only in the -wal')");
+        if (missing) {
+            fs::remove(path);
+        } else {
+            fs::resize_file(path, 0);
+        }
+        const std::string wal = bytesOf(path + "-wal");
+
+        JournalDatabase database = JournalDatabase::open(path);
+        EXPECT_EQ(database.state(), JournalState::Available) << database.problem();
+        const std::string aside = database.movedAsidePath();
+        ASSERT_EQ(aside.rfind(path + ".corrupt-", 0), 0u) << aside;
+        EXPECT_TRUE(bytesOf(aside + "-wal") == wal) << "the -wal was not moved aside as it was";
+        EXPECT_EQ(fs::exists(aside), !missing);
+        EXPECT_EQ(pragma(database.handle(), "quick_check"), "ok");
+        EXPECT_EQ(pragma(database.handle(), "user_version"), std::to_string(kJournalSchemaVersion));
+    }
+}
+
+// Files moved aside earlier in the same second, even a -wal alone, keep their names: the next
+// set takes a name none of them holds.
+TEST_F(JournalDatabaseTest, FilesMovedAsideEarlierAreNeverOverwritten)
+{
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> earlier;
+    for (std::time_t second = now; second <= now + 2; ++second) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        char suffix[32];
+        std::strftime(suffix, sizeof suffix, ".corrupt-%Y%m%d-%H%M%S", &local);
+        earlier.push_back(path + suffix + "-wal");
+        put(earlier.back(), "an earlier -wal moved aside alone");
+    }
+    closedJournal();
+    leftByAWriterThatDied(Writer::Program, "INSERT INTO cells VALUES (0, 500, 1, 'only in the -wal')");
+    put(path, "not a database at all");
+    const std::string wal = bytesOf(path + "-wal");
+
+    JournalDatabase database = JournalDatabase::open(path);
+    EXPECT_EQ(database.state(), JournalState::Available) << database.problem();
+    const std::string aside = database.movedAsidePath();
+    ASSERT_EQ(aside.rfind(path + ".corrupt-", 0), 0u) << aside;
+    EXPECT_TRUE(bytesOf(aside + "-wal") == wal);
+    for (const std::string& name : earlier) {
+        EXPECT_EQ(bytesOf(name), "an earlier -wal moved aside alone") << name;
     }
 }
 
@@ -152,6 +324,36 @@ TEST_F(JournalDatabaseTest, AJournalOfANewerProgramIsLeftAlone)
     }
     EXPECT_TRUE(bytesOf(path) == before) << "the newer journal was changed";
     EXPECT_EQ(entries(), std::vector<std::string>{"journal-Basket.sqlite"});
+}
+
+// The same for one in WAL mode, closed or with its last changes still in its -wal: neither the
+// file nor its companions are written, and none is added.
+TEST_F(JournalDatabaseTest, ANewerProgramsJournalInWalModeIsLeftAlone)
+{
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL; CREATE TABLE future (x); PRAGMA user_version = 7",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (const bool walLeft : {false, true}) {
+        SCOPED_TRACE(walLeft ? "with its -wal" : "closed");
+        if (walLeft) {
+            leftByAWriterThatDied(Writer::OtherClient, "INSERT INTO future VALUES ('only in the -wal')");
+        }
+        const std::vector<std::string> names = entries();
+        const std::map<std::string, std::string> before = fileSet(path);
+        {
+            JournalDatabase database = JournalDatabase::open(path);
+            EXPECT_EQ(database.state(), JournalState::Unavailable);
+            EXPECT_NE(database.problem().find("newer"), std::string::npos) << database.problem();
+            EXPECT_EQ(database.movedAsidePath(), "");
+        }
+        EXPECT_TRUE(fileSet(path) == before) << "the newer journal or a companion was changed";
+        EXPECT_EQ(entries(), names);
+    }
 }
 
 // A second window of the same edition, another process, finds the file held; it is neither

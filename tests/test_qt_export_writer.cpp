@@ -8,13 +8,38 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// While set, every fsync of a regular file cuts it one byte short first: its data reaches the
+// disk one byte short, as a faulty file system or device may leave it.
+std::atomic<bool> cutFilesOnSync{false};
+
+}  // namespace
+
+// Stands in for the C library's fsync in this test program (the writer is linked into it), and
+// passes every call on to it.
+extern "C" int fsync(int fd)
+{
+    using Sync = int (*)(int);
+    static const auto next = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat status {};
+    if (cutFilesOnSync && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+        ::ftruncate(fd, status.st_size - 1) != 0) {
+        return -1;
+    }
+    return next(fd);
+}
 
 namespace korvel {
 namespace {
@@ -230,6 +255,38 @@ TEST_F(QtExportWriterTest, FullDiskLeavesTheEarlierFileIntact)
     EXPECT_EQ(result.failureReason, "El archivo es demasiado grande");
     EXPECT_EQ(contents(path("export.txt")), kEarlier);
     EXPECT_EQ(entries(), QStringList{"export.txt"});
+}
+
+// Every file synced while it stands is cut one byte short.
+struct CutFilesOnSync {
+    CutFilesOnSync() { cutFilesOnSync = true; }
+    ~CutFilesOnSync() { cutFilesOnSync = false; }
+    CutFilesOnSync(const CutFilesOnSync&) = delete;
+    CutFilesOnSync& operator=(const CutFilesOnSync&) = delete;
+};
+
+// The data reaches the disk one byte short: the short file never replaces the earlier export,
+// none is left where there was none, and the failure is reported.
+TEST_F(QtExportWriterTest, AFileThatReachesTheDiskShortNeverReplacesAnother)
+{
+    put(path("export.txt"), kEarlier);
+    const std::string bytes = realisticExport("Jugador");
+    ExportWriteResult replacing;
+    ExportWriteResult creating;
+    {
+        const CutFilesOnSync cut;
+        replacing = writer.write(path("export.txt"), bytes);
+        creating = writer.write(path("new.txt"), bytes);
+    }
+    EXPECT_FALSE(replacing.written);
+    EXPECT_EQ(replacing.failureReason, "Error de entrada/salida");
+    EXPECT_EQ(contents(path("export.txt")), kEarlier);
+    EXPECT_FALSE(creating.written);
+    EXPECT_EQ(creating.failureReason, "Error de entrada/salida");
+    EXPECT_EQ(entries(), QStringList{"export.txt"});
+
+    EXPECT_TRUE(writer.write(path("export.txt"), bytes).written) << "the same write goes through once the disk keeps it";
+    EXPECT_EQ(contents(path("export.txt")), bytes);
 }
 
 // A real full file system: a 64 KB tmpfs over the test's folder, filled to the last byte. A
