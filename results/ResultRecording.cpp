@@ -1,19 +1,11 @@
 #include "ResultRecording.h"
 
 #include "SubjectsTable.h"
-
-#include <algorithm>
-#include <charconv>
+#include "Vo2Max.h"
 
 namespace korvel {
-namespace {
 
-constexpr double kVo2MaxPerMetre = 0.013;
-constexpr double kVo2MaxAtRest = 2.5951;
-
-}  // namespace
-
-void recordResult(SubjectsTable& table, int row, const RunReading& reading)
+void recordResult(SubjectsTable& table, int row, const RunReading& reading, const EditionProfile& profile)
 {
     if (!table.hasRow(row)) {
         return;
@@ -24,30 +16,18 @@ void recordResult(SubjectsTable& table, int row, const RunReading& reading)
     table.setCell(SubjectColumn::Distance, row, std::to_string(reading.distance));
     table.setCell(SubjectColumn::MaxSpeed, row, reading.speedText);
     if (table.hasColumn(SubjectColumn::Vo2Max)) {
-        table.setCell(SubjectColumn::Vo2Max, row, vo2maxText(reading.distance));
+        table.setCell(SubjectColumn::Vo2Max, row, vo2maxText(profile, reading.startPeriod, reading.distance));
     }
     table.selectRow(row);
 }
 
-void recordAllActive(SubjectsTable& table, const RunReading& reading)
+void recordAllActive(SubjectsTable& table, const RunReading& reading, const EditionProfile& profile)
 {
     for (int r = 1; r <= table.rowCount(); ++r) {
         if (table.isActive(r)) {
-            recordResult(table, r, reading);
+            recordResult(table, r, reading, profile);
         }
     }
-}
-
-std::string vo2maxText(long long distance)
-{
-    const double vo2max = static_cast<double>(distance) * kVo2MaxPerMetre + kVo2MaxAtRest;
-    // to_chars ignores the C locale, so the separator is always ".", which becomes ",".
-    // 64 characters hold any value a long long distance can give.
-    char text[64];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, vo2max, std::chars_format::fixed, 3);
-    std::string result(text, written.ptr);
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
 }
 
 }  // namespace korvel

@@ -7,7 +7,10 @@
 #include "ResultsDialogs.h"
 #include "ResultsJournal.h"
 #include "SubjectsTable.h"
+#include "Vo2Max.h"
 #include "WallClock.h"
+
+#include <charconv>
 
 namespace korvel {
 namespace {
@@ -27,10 +30,22 @@ constexpr const char* kUnsavedTitle = "Guardar datos";
 constexpr const char* kUnsavedQuestion =
     "Los registros de la anterior prueba de esfuerzo aún no han sido exportados ¿Desea guardarlos ahora?";
 
+// The whole metres a "Distancia (m)" cell holds; nothing for any other text.
+std::optional<long long> metresIn(const std::string& cell)
+{
+    long long metres = 0;
+    const char* end = cell.data() + cell.size();
+    const std::from_chars_result read = std::from_chars(cell.data(), end, metres);
+    if (cell.empty() || read.ec != std::errc() || read.ptr != end || metres < 0) {
+        return std::nullopt;
+    }
+    return metres;
+}
+
 }  // namespace
 
-ResultsCommands::ResultsCommands(ExportContext context, ResultsPorts ports)
-    : context_(std::move(context)), ports_(ports)
+ResultsCommands::ResultsCommands(const EditionProfile& profile, ExportContext context, ResultsPorts ports)
+    : profile_(profile), context_(std::move(context)), ports_(ports)
 {
 }
 
@@ -92,7 +107,7 @@ void ResultsCommands::recordResult(int row, const RunReading& reading)
     if (!ports_.table.hasRow(row)) {
         return;
     }
-    korvel::recordResult(ports_.table, row, reading);
+    korvel::recordResult(ports_.table, row, reading, profile_);
     tellJournal([row](ResultsJournal& journal) { journal.resultRecorded(row); });
 }
 
@@ -106,6 +121,11 @@ void ResultsCommands::restore(const RestoredResults& restored)
         }
         // A subject still running when the program died cannot be resumed: the test is over.
         table.setActive(r, false);
+        const std::optional<long long> distance = metresIn(table.cell(SubjectColumn::Distance, r));
+        if (table.hasColumn(SubjectColumn::Vo2Max) && !table.cell(SubjectColumn::PeriodsCompleted, r).empty()
+            && distance) {
+            table.setCell(SubjectColumn::Vo2Max, r, vo2maxText(profile_, restored.initialPeriod, *distance));
+        }
     }
     restored_ = restored;
     resultsExported_ = false;
@@ -138,7 +158,7 @@ void ResultsCommands::testStopped(const RunReading& reading)
     if (ports_.table.hasNamedRow()) {
         setButtons({.exportAvailable = true, .clearAvailable = true});
     }
-    recordAllActive(ports_.table, reading);
+    recordAllActive(ports_.table, reading, profile_);
     testRunning_ = false;
     tellJournal([](ResultsJournal& journal) { journal.testEnded(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditionProfile.h"
 #include "RunSubjects.h"
 #include "SubjectRow.h"
 #include "WallClock.h"
@@ -46,7 +47,7 @@ struct ResultsButtons {
 struct RestoredResults {
     std::vector<SubjectRow> rows;  // rows 1 to n at index 0 to n-1
     LocalTime endedAt{};
-    int initialPeriod = 1;
+    int initialPeriod = 1;  // the test's start period, which its VO2max estimates count from
     std::string initialSpeedText;
 };
 
@@ -54,7 +55,8 @@ struct RestoredResults {
 // exported) and the table's side of a test run.
 class ResultsCommands : public RunSubjects {
 public:
-    ResultsCommands(ExportContext context, ResultsPorts ports);
+    // The edition's profile gives the VO2max estimate its metres per effort period.
+    ResultsCommands(const EditionProfile& profile, ExportContext context, ResultsPorts ports);
 
     // Writes the whole table to a file the operator chooses. Does nothing without a named row.
     void exportResults();
@@ -62,7 +64,10 @@ public:
     void clearTable();
     // A row's stop button: the subject's result is recorded.
     void recordResult(int row, const RunReading& reading);
-    // Puts a test's table back as it stood when the test ended, ready to be exported.
+    // Puts a test's table back as it stood when the test ended, ready to be exported. The
+    // VO2max estimates are worked out again from each result's distance and the test's start
+    // period, so that a test kept by an earlier version, which counted only the periods run,
+    // shows and exports the estimate of today's rule.
     void restore(const RestoredResults& restored);
 
     // RunSubjects.
@@ -87,6 +92,7 @@ private:
     template <typename Call>
     void tellJournal(Call call);
 
+    EditionProfile profile_;
     ExportContext context_;
     ResultsPorts ports_;
     bool resultsExported_ = false;

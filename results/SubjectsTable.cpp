@@ -221,6 +221,35 @@ void SubjectsTable::doubleClicked()
     setInputMode(TableInputMode::CellEdit);
 }
 
+bool SubjectsTable::moveTyping(TypingMove move)
+{
+    const SubjectColumn column = currentColumn_;
+    if (inputMode_ != TableInputMode::CellEdit || (column != SubjectColumn::Name && column != SubjectColumn::Code)) {
+        return false;
+    }
+    const SubjectColumn other = column == SubjectColumn::Name ? SubjectColumn::Code : SubjectColumn::Name;
+    int row = currentRow_;
+    SubjectColumn target = column;
+    switch (move) {
+    case TypingMove::NextRow:
+        ++row;
+        break;
+    case TypingMove::Forward:
+        target = other;
+        row += column == SubjectColumn::Code ? 1 : 0;
+        break;
+    case TypingMove::Backward:
+        target = other;
+        row -= column == SubjectColumn::Name ? 1 : 0;
+        break;
+    }
+    if (!hasRow(row)) {
+        return false;
+    }
+    selectCell(target, row);
+    return true;
+}
+
 void SubjectsTable::pointerOverRowButton(int row)
 {
     if (hasRow(row)) {

@@ -13,6 +13,13 @@ namespace korvel {
 struct EditionProfile;
 class SubjectsTableListener;
 
+// The keys that end the typing of a name or code and go on typing in another cell.
+enum class TypingMove {
+    NextRow,   // Return or Enter: the same column of the next row
+    Forward,   // Tab: from the name to the code, from the code to the next row's name
+    Backward,  // Shift+Tab: from the code to the name, from the name to the previous row's code
+};
+
 // The players of one test, one data row per cone (rows 1 to rowCount), with the result
 // recorded for each. Row and column arguments outside the table are ignored: reads give an
 // empty text or false, writes change nothing.
@@ -61,6 +68,11 @@ public:
     // An operation moving the selection to a row, keeping the current column.
     void selectRow(int row);
     void doubleClicked();
+    // In CellEdit on a Name or Code cell, moves the selection as the key asks, still in
+    // CellEdit, and returns true. From the last row onwards (or back from the first) the
+    // selection stays put; there, and outside a Name or Code cell in CellEdit, it returns false
+    // and nothing changes.
+    bool moveTyping(TypingMove move);
     void pointerOverRowButton(int row);
     bool reactivateItemEnabled(bool testRunning, bool warmUpActive) const;
     void reactivateSelectedRow(bool testRunning, bool warmUpActive);

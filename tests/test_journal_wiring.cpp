@@ -1,6 +1,7 @@
 #include "ExportWriter.h"
 #include "Journal.h"
 #include "JournalFile.h"
+#include "JournalTexts.h"
 #include "MainWindow.h"
 #include "ResultsCommands.h"
 #include "SoundOutputCheck.h"
@@ -13,9 +14,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -308,6 +311,130 @@ TEST_F(JournalWiringTest, EndingTheSessionClosesTheJournalAndKeepsItFromTheClosi
     ASSERT_TRUE(closed.recoverableTest());
     EXPECT_FALSE(closed.recoverableTest()->interrupted);
 }
+
+// From the period a category proposes (6 for senior men), the estimate counts the five periods
+// before it: the same text on screen, in the export and in the table restored from the journal.
+TEST_F(JournalWiringTest, TheEstimateCountsFromPeriodOneOnScreenInTheExportAndWhenRestored)
+{
+    open();
+    type(Column::Name, 1, QStringLiteral("Ana"));
+    type(Column::Name, 2, QStringLiteral("Luz"));
+    click("beginButton");
+    click("effortTestOption");
+    child<QAbstractButton>("warmUpBox")->setChecked(false);
+    child<QComboBox>("sexList")->setCurrentIndex(0);
+    child<QComboBox>("categoryList")->setCurrentIndex(2);
+    ASSERT_EQ(child<QSpinBox>("periodField")->value(), 6);
+    click("startButton");
+    beeps(3);
+    click("rowStopButton02");
+    beeps(3);
+    click("stopButton");
+
+    // Row 2: three stations, 24 m of this test, 1464 m from period 1; row 1: six, 48 m, 1488 m.
+    const auto shown = [this](Column column, int row) {
+        auto* model = window->findChild<SubjectsTableModel*>();
+        return model->data(model->indexOf(column, row)).toString().toStdString();
+    };
+    EXPECT_EQ(shown(Column::Distance, 2), "24");
+    EXPECT_EQ(shown(Column::Vo2Max, 2), "21,627");
+    EXPECT_EQ(shown(Column::Distance, 1), "48");
+    EXPECT_EQ(shown(Column::Vo2Max, 1), "21,939");
+
+    writer.succeeds = false;  // the reference, which the journal does not hear of
+    click("exportButton");
+    const std::string reference = writer.bytes;
+    EXPECT_NE(reference.find(";6;7,2;\r\n"), std::string::npos) << reference;
+    EXPECT_NE(reference.find(";Ana;;"), std::string::npos);
+    EXPECT_NE(reference.find(";0;48;7,2;21,939;\r\n;2;Luz;;"), std::string::npos) << reference;
+    EXPECT_NE(reference.find(";0;24;7,2;21,627;\r\n"), std::string::npos) << reference;
+
+    writer.succeeds = true;
+    open();
+    ASSERT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "yesNo"}));
+    EXPECT_EQ(shown(Column::Vo2Max, 2), "21,627");
+    EXPECT_EQ(shown(Column::Vo2Max, 1), "21,939");
+    click("exportButton");
+    EXPECT_EQ(writer.bytes, reference);
+}
+
+// After a restored test, "Nuevo Test" comes before any mode is chosen: "Iniciar prueba" waits
+// for one, as when the window opens.
+TEST_F(JournalWiringTest, AfterARestoredTestStartWaitsForAMode)
+{
+    open();
+    runTest();
+    open();
+    ASSERT_EQ(dialogs.calls, (std::vector<std::string>{"alert", "yesNo"}));
+    ASSERT_TRUE(window->subjects().hasRecordedResult());
+    click("newTestButton");
+    EXPECT_FALSE(child("startButton")->isEnabled());
+    EXPECT_FALSE(window->run().mode());
+    click("effortTestOption");
+    EXPECT_TRUE(child("startButton")->isEnabled());
+    click("startButton");
+    EXPECT_TRUE(window->run().isRunning() || window->run().startPending());
+}
+
+// The program died with two players running: the question says their rows come back empty.
+TEST_F(JournalWiringTest, TheRecoveryQuestionNamesThePlayersStillRunning)
+{
+    open();
+    type(Column::Name, 1, QStringLiteral("José Núñez"));
+    type(Column::Name, 2, QStringLiteral("Ana"));
+    type(Column::Name, 3, QStringLiteral("Luz"));
+    click("beginButton");
+    click("effortTestOption");
+    child<QAbstractButton>("warmUpBox")->setChecked(false);
+    clocks.now += 60'000;
+    click("startButton");
+    beeps(3);
+    click("rowStopButton02");
+    window.reset();
+
+    open();
+    EXPECT_EQ(dialogs.texts.back(),
+              "Se encontraron registros de la prueba del 14/03/2015 a las 18:01 que no se exportaron. "
+              "La prueba se interrumpió cuando aún corrían José Núñez y Luz, que no tienen resultado. "
+              "¿Desea recuperarlos?");
+    EXPECT_TRUE(window->subjects().cell(Column::PeriodsCompleted, 1).empty());
+    EXPECT_FALSE(window->subjects().cell(Column::PeriodsCompleted, 2).empty());
+}
+
+struct RunningCase {
+    const char* name;
+    std::vector<std::pair<const char*, bool>> rows;  // name, still running
+    const char* sentence;                            // between the date and the question
+};
+
+class RecoveryQuestionText : public ::testing::TestWithParam<RunningCase> {};
+
+TEST_P(RecoveryQuestionText, NamesThePlayersWithoutAResult)
+{
+    RecoverableTest test;
+    test.start.startedAt = testing::localTime(2026, 12, 11, 18, 40);
+    for (const auto& [name, running] : GetParam().rows) {
+        SubjectRow row{std::vector<std::string>(kColumnsWithVo2Max), running};
+        row.cells[columnIndex(Column::Name)] = name;
+        test.rows.push_back(row);
+    }
+    EXPECT_EQ(recoveryQuestion(test), std::string("Se encontraron registros de la prueba del 11/12/2026 a las 18:40 "
+                                                  "que no se exportaron. ")
+                                          + GetParam().sentence + "¿Desea recuperarlos?");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RecoveryQuestionText,
+    ::testing::Values(RunningCase{"NoneRunning", {{"Ana", false}, {"", false}}, ""},
+                      RunningCase{"One", {{"Ana", false}, {"Luz", true}},
+                                  "La prueba se interrumpió cuando aún corría Luz, que no tiene resultado. "},
+                      RunningCase{"Three", {{"Ana", true}, {"Eva", true}, {"Luz", true}},
+                                  "La prueba se interrumpió cuando aún corrían Ana, Eva y Luz, que no tienen "
+                                  "resultado. "},
+                      RunningCase{"NameErasedWhileRunning", {{"Ana", false}, {"", true}},
+                                  "La prueba se interrumpió cuando aún corría el deportista de la fila 2, que no "
+                                  "tiene resultado. "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The session ends while the recovery question stands: the quit closes the box, which reads
 // as "No", and the test must still be offered at the next start.

@@ -21,6 +21,7 @@ using testing::localTime;
 
 const RunReading kReading{.timeText = "05:00", .currentPeriod = 4, .startPeriod = 1, .distance = 864,
                           .speedText = "6,0"};
+const EditionProfile& kBasket = profileFor(SportEdition::Basket);
 
 class ResultsCommandsTest : public ::testing::Test {
 protected:
@@ -33,14 +34,15 @@ protected:
     void recorded(int row)
     {
         named(row, "Jugador " + std::to_string(row));
-        recordResult(table, row, kReading);
+        recordResult(table, row, kReading, kBasket);
     }
 
     SubjectsTable table{12, true};
     FakeDialogs dialogs;
     FakeWriter writer;
     FixedWallClock clock{localTime(2015, 3, 14, 18, 30)};
-    ResultsCommands commands{{.editionTitle = "KORVEL-Basket 2.0",
+    ResultsCommands commands{kBasket,
+                             {.editionTitle = "KORVEL-Basket 2.0",
                               .baseDirectory = [] { return std::string("/home/coach/korvel"); },
                               .initialPeriod = [] { return 3; },
                               .initialSpeedText = [] { return std::string("5,4"); }},
@@ -53,7 +55,7 @@ protected:
 TEST_F(ResultsCommandsTest, ExportWithoutANamedRowDoesNothing)
 {
     table.setCell(Column::Code, 1, "A1");
-    recordResult(table, 2, kReading);
+    recordResult(table, 2, kReading, kBasket);
     commands.exportResults();
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_TRUE(writer.paths.empty());
@@ -408,7 +410,11 @@ TEST_F(ResultsJournalTest, ARestoredTestIsExportedAsWhenItEnded)
     SubjectsTable source{12, true};
     source.setCell(Column::Name, 1, "José");
     source.setCell(Column::Number, 1, "1");
-    recordResult(source, 1, kReading);
+    RunReading fromPeriodSeven = kReading;
+    fromPeriodSeven.currentPeriod = 10;
+    fromPeriodSeven.startPeriod = 7;
+    recordResult(source, 1, fromPeriodSeven, kBasket);
+    ASSERT_EQ(source.cell(Column::Vo2Max, 1), "36,291");  // 6 periods of 288 m before the start, then 864 m
     source.setCell(Column::Name, 2, "Ana");
     source.setActive(2, true);  // still running when the program died
     const LocalTime ended = localTime(2026, 12, 11, 18, 59);
@@ -430,6 +436,51 @@ TEST_F(ResultsJournalTest, ARestoredTestIsExportedAsWhenItEnded)
     commands.testStopped(kReading);
     commands.exportResults();
     EXPECT_EQ(dialogs.saveRequests.back().proposedPath, "/home/coach/korvel/Export/KORVEL-Basket 2.0_14-03-15.txt");
+}
+
+// A journal kept by an earlier version holds the estimate of the periods run only; the table
+// and its export show the estimate of the rule, from the test's start period.
+TEST_F(ResultsJournalTest, ARestoredTestShowsTheEstimateFromPeriodOne)
+{
+    SubjectsTable source{12, true};
+    const auto result = [&](int row, const char* distance, const char* vo2max) {
+        source.setCell(Column::Name, row, "Jugador " + std::to_string(row));
+        source.setCell(Column::Number, row, std::to_string(row));
+        source.setCell(Column::Time, row, "05:00");
+        source.setCell(Column::PeriodsCompleted, row, "3");
+        source.setCell(Column::Distance, row, distance);
+        source.setCell(Column::MaxSpeed, row, "9,0");
+        source.setCell(Column::Vo2Max, row, vo2max);
+    };
+    result(1, "864", "13,827");     // as the earlier version wrote it
+    result(2, "0", "2,595");
+    result(3, "864", "36,291");     // as this version writes it
+    result(4, "86x", "kept");       // no distance to count from: left as it was
+    source.setCell(Column::Name, 5, "Ana");  // still running when the program died: no result
+    commands.restore({.rows = rowsOf(source), .endedAt = localTime(2026, 12, 11, 18, 59), .initialPeriod = 7,
+                      .initialSpeedText = "7,8"});
+
+    EXPECT_EQ(table.cell(Column::Vo2Max, 1), "36,291");
+    EXPECT_EQ(table.cell(Column::Vo2Max, 2), "25,059");
+    EXPECT_EQ(table.cell(Column::Vo2Max, 3), "36,291");
+    EXPECT_EQ(table.cell(Column::Vo2Max, 4), "kept");
+    EXPECT_EQ(table.cell(Column::Vo2Max, 5), "");
+    EXPECT_EQ(table.cell(Column::Distance, 1), "864") << "the distance stays that of the test";
+    EXPECT_TRUE(journal.events.empty());
+    commands.exportResults();
+    EXPECT_NE(writer.bytes.find("\r\n;1;Jugador 1;;05:00;3;864;9,0;36,291;\r\n"), std::string::npos) << writer.bytes;
+}
+
+// A test started at period 1 comes back exactly as it was kept.
+TEST_F(ResultsJournalTest, ARestoredTestFromPeriodOneKeepsItsEstimates)
+{
+    SubjectsTable source{12, true};
+    source.setCell(Column::Name, 1, "José");
+    recordResult(source, 1, kReading, kBasket);
+    ASSERT_EQ(source.cell(Column::Vo2Max, 1), "13,827");
+    commands.restore({.rows = rowsOf(source), .endedAt = localTime(2026, 12, 11, 18, 59), .initialPeriod = 1,
+                      .initialSpeedText = "4,2"});
+    EXPECT_EQ(table.row(1).cells, source.row(1).cells);
 }
 
 }  // namespace

@@ -395,11 +395,259 @@ TEST_F(SubjectsPanelTest, ClearButtonAsksForTheClearCommand)
     EXPECT_EQ(clear.count(), 1);
 }
 
-TEST_F(SubjectsPanelTest, RightClickLeavesTheSelectionWhereItWas)
+TEST_F(SubjectsPanelTest, RightClickSelectsTheRowPointedAtAndOpensNoEditor)
 {
     click(SubjectColumn::Number, 2);
     rightClick(SubjectColumn::Name, 7);
+    EXPECT_EQ(table().currentRow(), 7);
+    EXPECT_EQ(table().inputMode(), TableInputMode::RowSelect);
+    EXPECT_TRUE(grid().selectionModel()->isRowSelected(6));
+
+    editCell(SubjectColumn::Name, 2);
+    rightClick(SubjectColumn::Code, 9);
+    EXPECT_EQ(table().currentRow(), 9);
+    EXPECT_EQ(table().currentColumn(), SubjectColumn::Code) << "the cell a click would select";
+    EXPECT_EQ(openEditor(), nullptr);
+}
+
+// The grid's popup menu driven as the operator drives it: a right-click delivered by the
+// window system (the press, then the menu it brings), and a click on the menu's item.
+class RightClickPopupTest : public SubjectsPanelTest {
+protected:
+    void rightClickThroughTheWindow(SubjectColumn column, int row)
+    {
+        QWidget* top = grid().window();
+        const QPoint inWindow = grid().viewport()->mapTo(top, centreOf(column, row));
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, inWindow);
+    }
+    QMenu* popup() { return panel.findChild<QMenu*>(QStringLiteral("subjectsPopup")); }
+    QAction* reactivateItem() { return panel.findChild<QAction*>(QStringLiteral("reactivateAction")); }
+    void chooseReactivate()
+    {
+        ASSERT_TRUE(popup()->isVisible());
+        ASSERT_TRUE(reactivateItem()->isEnabled());
+        QTest::mouseClick(popup(), Qt::LeftButton, {}, popup()->actionGeometry(reactivateItem()).center());
+        EXPECT_FALSE(popup()->isVisible());
+    }
+    std::vector<std::string> resultOf(int row)
+    {
+        const std::vector<std::string>& cells = table().row(row).cells;
+        return {cells.begin() + columnIndex(kFirstResultColumn), cells.end()};
+    }
+    // Rows 1 to 3 running, then rows 1 and 2 stopped with their buttons: row 2 ends selected.
+    void stopRowsOneAndTwo()
+    {
+        nameRows({1, 2, 3});
+        startEffortTest();
+        harness.runUntil(harness.clocks.now + 12'000);
+        QTest::mouseClick(rowButton(1), Qt::LeftButton);
+        harness.runUntil(harness.clocks.now + 6'000);
+        QTest::mouseClick(rowButton(2), Qt::LeftButton);
+        rowOneResult = resultOf(1);
+        rowTwoResult = resultOf(2);
+        ASSERT_EQ(std::vector<std::string>(rowOneResult.begin() + 1, rowOneResult.end()),
+                  (std::vector<std::string>{"0", "16", "4,2", "2,803"}));
+        ASSERT_EQ(std::vector<std::string>(rowTwoResult.begin() + 1, rowTwoResult.end()),
+                  (std::vector<std::string>{"0", "24", "4,2", "2,907"}));
+        ASSERT_FALSE(rowTwoResult[0].empty());
+        ASSERT_EQ(table().currentRow(), 2);
+    }
+
+    std::vector<std::string> rowOneResult;
+    std::vector<std::string> rowTwoResult;
+};
+
+TEST_F(RightClickPopupTest, ReactivatesTheRowRightClickedNotTheOneSelectedBefore)
+{
+    stopRowsOneAndTwo();
+    QSignalSpy reactivated(&panel, &SubjectsPanel::rowReactivated);
+    rightClickThroughTheWindow(SubjectColumn::Name, 1);
+    EXPECT_EQ(table().currentRow(), 1);
+    chooseReactivate();
+
+    EXPECT_TRUE(table().isActive(1));
+    EXPECT_TRUE(rowButton(1)->isVisible());
+    EXPECT_EQ(resultOf(1), (std::vector<std::string>(5)));
+    EXPECT_FALSE(table().isActive(2));
+    EXPECT_FALSE(rowButton(2)->isVisible());
+    EXPECT_EQ(resultOf(2), rowTwoResult) << "row 2 keeps its result";
+    ASSERT_EQ(reactivated.count(), 1);
+    EXPECT_EQ(reactivated.at(0).at(0).toInt(), 1);
+}
+
+// The item is enabled by the rule of the row pointed at: a running row cannot come back.
+TEST_F(RightClickPopupTest, TheItemFollowsTheRowRightClicked)
+{
+    stopRowsOneAndTwo();
+    rightClickThroughTheWindow(SubjectColumn::Time, 3);
+    ASSERT_TRUE(popup()->isVisible());
+    EXPECT_EQ(table().currentRow(), 3);
+    EXPECT_FALSE(reactivateItem()->isEnabled()) << "row 3 is still running";
+    popup()->hide();
+    rightClickThroughTheWindow(SubjectColumn::Time, 2);
+    EXPECT_TRUE(reactivateItem()->isEnabled());
+    popup()->hide();
+}
+
+// The menu key opens the menu about the selected row, wherever the pointer is.
+TEST_F(RightClickPopupTest, TheMenuKeyConcernsTheSelectedRow)
+{
+    stopRowsOneAndTwo();
+    const QPoint pointer = centreOf(SubjectColumn::Name, 1);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, pointer, grid().viewport()->mapToGlobal(pointer));
+    QApplication::sendEvent(&grid(), &menuKey);
     EXPECT_EQ(table().currentRow(), 2);
+    chooseReactivate();
+
+    EXPECT_TRUE(table().isActive(2));
+    EXPECT_EQ(resultOf(2), (std::vector<std::string>(5)));
+    EXPECT_FALSE(table().isActive(1));
+    EXPECT_EQ(resultOf(1), rowOneResult);
+}
+
+// ---------------------------------------------------------------------------------------
+// Typing a team: Return, Enter, Tab and Shift+Tab, as typed on the keyboard.
+
+class TypingATeamTest : public SubjectsPanelTest {
+protected:
+    // Where the keyboard types: the open editor, else the grid.
+    QWidget* keyboardFocus()
+    {
+        CellEditor* editor = openEditor();
+        return editor != nullptr ? static_cast<QWidget*>(editor) : &grid();
+    }
+    // Each character goes where the keyboard's focus is when it is typed, as a real keyboard's do.
+    void typeText(const QString& text)
+    {
+        for (const QChar c : text) {
+            type(keyboardFocus(), QString(c));
+        }
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(keyboardFocus(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    std::vector<std::string> column(SubjectColumn which)
+    {
+        std::vector<std::string> cells;
+        for (int row = 1; row <= table().rowCount(); ++row) {
+            cells.push_back(cell(which, row));
+        }
+        return cells;
+    }
+};
+
+struct ReturnKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class ReturnKeyTest : public TypingATeamTest, public ::testing::WithParamInterface<ReturnKeyCase> {};
+
+TEST_P(ReturnKeyTest, TwelveNamesLandInRowsOneToTwelve)
+{
+    ASSERT_NE(editCell(SubjectColumn::Name, 1), nullptr);
+    std::vector<std::string> typed;
+    std::vector<int> editedRowAfterEachKey;  // 0: no editor open
+    for (int n = 1; n <= 12; ++n) {
+        const QString name = QStringLiteral("Jugador %1 Núñez").arg(n);
+        typeText(name);
+        key(GetParam().key, GetParam().modifiers);
+        typed.push_back(name.toStdString());
+        editedRowAfterEachKey.push_back(openEditor() != nullptr ? table().currentRow() : 0);
+    }
+    EXPECT_EQ(column(SubjectColumn::Name), typed);
+    EXPECT_EQ(editedRowAfterEachKey, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}));
+    // The last row stays put: the cell stays selected, its editor closed, the mode kept.
+    EXPECT_EQ(table().currentRow(), 12);
+    EXPECT_EQ(table().currentColumn(), SubjectColumn::Name);
+    EXPECT_EQ(table().inputMode(), TableInputMode::CellEdit);
+    EXPECT_EQ(openEditor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReturnKeyTest,
+    ::testing::Values(ReturnKeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
+                      ReturnKeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+    [](const ::testing::TestParamInfo<ReturnKeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TypingATeamTest, ReturnKeepsTheColumnAndEveryCommitReachesTheTable)
+{
+    QSignalSpy committed(&panel, &SubjectsPanel::cellCommitted);
+    ASSERT_NE(editCell(SubjectColumn::Code, 4), nullptr);
+    typeText(QStringLiteral("A4"));
+    key(Qt::Key_Return);
+    typeText(QStringLiteral("A5"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell(SubjectColumn::Code, 4), "A4");
+    EXPECT_EQ(cell(SubjectColumn::Code, 5), "A5");
+    EXPECT_EQ(table().currentColumn(), SubjectColumn::Code);
+    EXPECT_EQ(table().currentRow(), 6);
+    EXPECT_NE(openEditor(), nullptr);
+    EXPECT_EQ(committed.count(), 2);
+}
+
+TEST_F(TypingATeamTest, TabGoesFromNameToCodeThenToTheNextRow)
+{
+    ASSERT_NE(editCell(SubjectColumn::Name, 11), nullptr);
+    for (const char* text : {"Ana", "A11", "Luz", "L12"}) {
+        typeText(QString::fromUtf8(text));
+        key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(cell(SubjectColumn::Name, 11), "Ana");
+    EXPECT_EQ(cell(SubjectColumn::Code, 11), "A11");
+    EXPECT_EQ(cell(SubjectColumn::Name, 12), "Luz");
+    EXPECT_EQ(cell(SubjectColumn::Code, 12), "L12");
+    // Tab on the last row's code stays put.
+    EXPECT_EQ(table().currentRow(), 12);
+    EXPECT_EQ(table().currentColumn(), SubjectColumn::Code);
+    EXPECT_EQ(table().inputMode(), TableInputMode::CellEdit);
+    EXPECT_EQ(openEditor(), nullptr);
+}
+
+TEST_F(TypingATeamTest, ShiftTabGoesFromCodeToNameThenToThePreviousRow)
+{
+    ASSERT_NE(editCell(SubjectColumn::Code, 2), nullptr);
+    for (const char* text : {"C2", "Eva", "C1", "Ana"}) {
+        typeText(QString::fromUtf8(text));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(cell(SubjectColumn::Code, 2), "C2");
+    EXPECT_EQ(cell(SubjectColumn::Name, 2), "Eva");
+    EXPECT_EQ(cell(SubjectColumn::Code, 1), "C1");
+    EXPECT_EQ(cell(SubjectColumn::Name, 1), "Ana");
+    EXPECT_EQ(table().currentRow(), 1) << "Shift+Tab on the first name stays put";
+    EXPECT_EQ(table().currentColumn(), SubjectColumn::Name);
+    EXPECT_EQ(openEditor(), nullptr);
+}
+
+// The same keys on a typed cell whose editor was closed with Esc go on from there.
+TEST_F(TypingATeamTest, KeysWithoutAnOpenEditorMoveTheTypingToo)
+{
+    table().setCell(SubjectColumn::Name, 3, "Eva");
+    ASSERT_NE(editCell(SubjectColumn::Name, 3), nullptr);
+    key(Qt::Key_Escape);
+    ASSERT_EQ(openEditor(), nullptr);
+    key(Qt::Key_Return);
+    EXPECT_EQ(table().currentRow(), 4);
+    EXPECT_NE(openEditor(), nullptr);
+    key(Qt::Key_Escape);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(table().currentRow(), 4);
+    EXPECT_EQ(table().currentColumn(), SubjectColumn::Code);
+    EXPECT_NE(openEditor(), nullptr);
+    EXPECT_EQ(cell(SubjectColumn::Name, 3), "Eva");
+}
+
+// In RowSelect the keys are the grid's as before: Return does not start typing anywhere.
+TEST_F(TypingATeamTest, RowSelectKeepsItsKeys)
+{
+    click(SubjectColumn::Number, 2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(table().currentRow(), 2);
+    EXPECT_EQ(table().inputMode(), TableInputMode::RowSelect);
+    EXPECT_EQ(openEditor(), nullptr);
 }
 
 // A stopped subject with a name, in a running effort period: the one case it is enabled.

@@ -19,6 +19,7 @@ using State = SubjectRowState;
 
 const RunReading kReading{.timeText = "07:45", .currentPeriod = 9, .startPeriod = 1, .distance = 1240,
                           .speedText = "9,0"};
+const EditionProfile& kBasket = profileFor(SportEdition::Basket);
 
 // ---------------------------------------------------------------------------------------
 // Creation
@@ -64,7 +65,7 @@ TEST(SubjectsTable, StaysWithinItsRowsAndColumns)
     table.selectCell(Column::Name, 13);
     table.selectCell(Column::Vo2Max, 2);
     table.pointerOverRowButton(14);
-    recordResult(table, 13, kReading);
+    recordResult(table, 13, kReading, kBasket);
 
     EXPECT_EQ(table.cell(Column::Name, 13), "");
     EXPECT_EQ(table.cell(Column::Vo2Max, 1), "");
@@ -99,7 +100,7 @@ void active(SubjectsTable& t)
 void stopped(SubjectsTable& t)
 {
     active(t);
-    recordResult(t, 3, kReading);
+    recordResult(t, 3, kReading, kBasket);
 }
 
 class RowTransition : public ::testing::TestWithParam<TransitionCase> {};
@@ -119,9 +120,10 @@ INSTANTIATE_TEST_SUITE_P(States, RowTransition,
         TransitionCase{"NamedActivated", named, [](SubjectsTable& t) { t.activateNamedRows(); }, State::Active},
         TransitionCase{"BlankNameActivated", [](SubjectsTable& t) { t.setCell(Column::Name, 3, "  "); },
                        [](SubjectsTable& t) { t.activateNamedRows(); }, State::Active},
-        TransitionCase{"ActiveRecorded", active, [](SubjectsTable& t) { recordResult(t, 3, kReading); },
+        TransitionCase{"ActiveRecorded", active, [](SubjectsTable& t) { recordResult(t, 3, kReading, kBasket); },
                        State::Stopped},
-        TransitionCase{"ActiveRecordedAtTheEnd", active, [](SubjectsTable& t) { recordAllActive(t, kReading); },
+        TransitionCase{"ActiveRecordedAtTheEnd", active,
+                       [](SubjectsTable& t) { recordAllActive(t, kReading, kBasket); },
                        State::Stopped},
         TransitionCase{"ActiveKeepsRunningWithoutItsName", active,
                        [](SubjectsTable& t) { t.setCell(Column::Name, 3, ""); }, State::Active},
@@ -182,9 +184,9 @@ TEST(SubjectsTable, ClearResultsKeepsNamesCodesNumbersAndFlags)
 {
     SubjectsTable table(12, true);
     active(table);
-    recordResult(table, 3, kReading);
+    recordResult(table, 3, kReading, kBasket);
     table.reactivateRow(3, true, false);
-    recordResult(table, 3, kReading);
+    recordResult(table, 3, kReading, kBasket);
     table.setActive(3, true);
     table.clearResults();
 
@@ -433,6 +435,58 @@ TEST(SubjectsTable, MovingToAnotherRowKeepsAnEditableColumn)
     EXPECT_EQ(table.inputMode(), Mode::CellEdit);
 }
 
+// Return, Tab and Shift+Tab while typing names and codes.
+struct TypingMoveCase {
+    const char* name;
+    int rows;
+    Column column;
+    int row;
+    TypingMove move;
+    bool moved;
+    Column toColumn;
+    int toRow;
+};
+
+class TypingMoves : public ::testing::TestWithParam<TypingMoveCase> {};
+
+TEST_P(TypingMoves, GoOnTypingInTheCellTheKeyLeadsTo)
+{
+    const TypingMoveCase& c = GetParam();
+    SubjectsTable table(c.rows, true);
+    table.doubleClicked();
+    table.selectCell(c.column, c.row);
+    EXPECT_EQ(table.moveTyping(c.move), c.moved);
+    EXPECT_EQ(table.currentColumn(), c.toColumn);
+    EXPECT_EQ(table.currentRow(), c.toRow);
+    EXPECT_EQ(table.inputMode(), Mode::CellEdit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypingMoves,
+    ::testing::Values(
+        TypingMoveCase{"ReturnOnAName", 12, Column::Name, 3, TypingMove::NextRow, true, Column::Name, 4},
+        TypingMoveCase{"ReturnOnACode", 14, Column::Code, 13, TypingMove::NextRow, true, Column::Code, 14},
+        TypingMoveCase{"ReturnOnTheLastRow", 12, Column::Name, 12, TypingMove::NextRow, false, Column::Name, 12},
+        TypingMoveCase{"TabFromAName", 12, Column::Name, 5, TypingMove::Forward, true, Column::Code, 5},
+        TypingMoveCase{"TabFromACode", 12, Column::Code, 5, TypingMove::Forward, true, Column::Name, 6},
+        TypingMoveCase{"TabFromTheLastCode", 14, Column::Code, 14, TypingMove::Forward, false, Column::Code, 14},
+        TypingMoveCase{"ShiftTabFromACode", 12, Column::Code, 5, TypingMove::Backward, true, Column::Name, 5},
+        TypingMoveCase{"ShiftTabFromAName", 12, Column::Name, 5, TypingMove::Backward, true, Column::Code, 4},
+        TypingMoveCase{"ShiftTabFromTheFirstName", 12, Column::Name, 1, TypingMove::Backward, false, Column::Name,
+                       1},
+        TypingMoveCase{"NotOnATypedCell", 12, Column::Vo2Max, 5, TypingMove::NextRow, false, Column::Vo2Max, 5}),
+    [](const ::testing::TestParamInfo<TypingMoveCase>& info) { return std::string(info.param.name); });
+
+TEST(SubjectsTable, TypingMovesAreNotForRowSelect)
+{
+    SubjectsTable table(12, true);
+    table.selectCell(Column::Name, 3);
+    EXPECT_FALSE(table.moveTyping(TypingMove::NextRow));
+    EXPECT_FALSE(table.moveTyping(TypingMove::Forward));
+    EXPECT_EQ(table.currentRow(), 3);
+    EXPECT_EQ(table.inputMode(), Mode::RowSelect);
+}
+
 // ---------------------------------------------------------------------------------------
 // Change notifications
 
@@ -473,7 +527,7 @@ TEST(SubjectsTable, TellsItsListenerOfEveryChangeOnce)
     table.activateNamedRows();
     table.activateNamedRows();                // nothing new
     log.expectAndForget({"0,2"}, {2}, 0, "activation");
-    recordResult(table, 2, kReading);
+    recordResult(table, 2, kReading, kBasket);
     log.expectAndForget({"3,2", "4,2", "5,2", "6,2", "7,2"}, {2}, 1, "recording");
     table.clearAll();
     log.expectAndForget({"0,2", "1,2", "3,2", "4,2", "5,2", "6,2", "7,2"}, {}, 0, "clearing");

@@ -23,7 +23,8 @@ public:
     explicit RunHarness(SportEdition edition, LocalTime startedAt = localTime(2015, 3, 14, 18, 30))
         : profile(profileFor(edition))
         , table(SubjectsTable::forEdition(profile))
-        , commands({.editionTitle = profile.editionTitle,
+        , commands(profile,
+                   {.editionTitle = profile.editionTitle,
                     .baseDirectory = [] { return std::string("/korvel"); },
                     .initialPeriod = [this] { return panel.period; },
                     .initialSpeedText = [this] { return run.initialSpeedText(); }},
@@ -73,7 +74,7 @@ public:
     }
 
     // The operator presses the stop button of a row.
-    void press(int row) { recordResult(table, row, run.reading()); }
+    void press(int row) { recordResult(table, row, run.reading(), profile); }
 
     EditionProfile profile;
     FakeClocks clocks;

@@ -1,8 +1,10 @@
 #include "JournalTexts.h"
 
 #include "ExportDates.h"
+#include "SubjectColumn.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -32,12 +34,50 @@ std::string reason(JournalState state, const std::string& problem, const std::st
     return "no se puede usar el archivo " + file;
 }
 
+// "Ana", "Ana y Luz", "Ana, Luz y Eva".
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? " y " : ", ";
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+// The players whose rows were running when the program died; a row whose name was erased
+// while it ran is named by its number.
+std::vector<std::string> stillRunning(const RecoverableTest& test)
+{
+    std::vector<std::string> names;
+    for (std::size_t r = 0; r < test.rows.size(); ++r) {
+        const SubjectRow& row = test.rows[r];
+        if (!row.active) {
+            continue;
+        }
+        const auto name = static_cast<std::size_t>(columnIndex(SubjectColumn::Name));
+        const bool named = name < row.cells.size() && !row.cells[name].empty();
+        names.push_back(named ? row.cells[name] : "el deportista de la fila " + std::to_string(r + 1));
+    }
+    return names;
+}
+
 }  // namespace
 
-std::string recoveryQuestion(LocalTime testStartedAt)
+std::string recoveryQuestion(const RecoverableTest& test)
 {
-    return "Se encontraron registros de la prueba del " + exportDateText(testStartedAt) + " a las "
-           + exportTimeText(testStartedAt) + " que no se exportaron. ¿Desea recuperarlos?";
+    const LocalTime startedAt = test.start.startedAt;
+    std::string question = "Se encontraron registros de la prueba del " + exportDateText(startedAt) + " a las "
+                           + exportTimeText(startedAt) + " que no se exportaron. ";
+    const std::vector<std::string> running = stillRunning(test);
+    if (running.size() == 1) {
+        question += "La prueba se interrumpió cuando aún corría " + running.front() + ", que no tiene resultado. ";
+    } else if (!running.empty()) {
+        question += "La prueba se interrumpió cuando aún corrían " + listed(running) + ", que no tienen resultado. ";
+    }
+    return question + "¿Desea recuperarlos?";
 }
 
 std::string journalNotice(JournalState state, const std::string& problem, const std::string& file,

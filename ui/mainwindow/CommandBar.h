@@ -29,8 +29,9 @@ public:
 
     // Which buttons are available.
     enum class Situation {
-        Opened,   // the window has just opened: no test can start before a mode is chosen
-        Ready,    // a mode chosen or a new test prepared
+        Opened,   // no mode chosen yet (the window has just opened, or a restored test was
+                  // followed by a new test): no test can start before one is
+        Ready,    // a mode chosen, a new test prepared
         Running,  // a test is running: only "Fin de la prueba"
         Ended,    // the test ended
     };

@@ -146,6 +146,7 @@ void MainWindow::buildRun()
                                           services_.soundPlaying);
     view_ = std::make_unique<WindowRunView>(*live_, *commands_, *configuration_, services_.awake);
     results_ = std::make_unique<ResultsCommands>(
+        profile_,
         ExportContext{.editionTitle = profile_.editionTitle,
                       .baseDirectory = [this] { return baseDirectory_.toStdString(); },
                       .initialPeriod = [this] { return configuration_->initialPeriod(); },
@@ -302,7 +303,7 @@ void MainWindow::offerRecovery()
         return;
     }
     services_.dialogs.playAlert();
-    const bool restore = services_.dialogs.askYesNo(kRecoveryTitle, recoveryQuestion(test->start.startedAt));
+    const bool restore = services_.dialogs.askYesNo(kRecoveryTitle, recoveryQuestion(*test));
     if (!journal_) {
         return;  // the session ended while the question stood: it was not answered
     }

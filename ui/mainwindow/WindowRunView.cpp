@@ -75,7 +75,10 @@ void WindowRunView::showReset(const TestRun& run)
     live_.showReset(run);
     configuration_.show();
     configuration_.raise();
-    commands_.setSituation(CommandBar::Situation::Ready);
+    // A new test after a restored one comes before any mode is chosen: "Iniciar prueba" waits
+    // for one, as when the window opened, rather than being offered and doing nothing.
+    commands_.setSituation(configuration_.testMode() ? CommandBar::Situation::Ready
+                                                     : CommandBar::Situation::Opened);
 }
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 #include "SubjectsTable.h"
 #include "SubjectsTableModel.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,7 +19,9 @@ SubjectsGrid::SubjectsGrid(SubjectsTableModel& model, QWidget* parent) : QTableV
 {
     setObjectName(QStringLiteral("subjectsGrid"));
     setModel(&model_);
-    setItemDelegate(new SubjectsDelegate(this));
+    auto* delegate = new SubjectsDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &SubjectsDelegate::typingMoveRequested, this, &SubjectsGrid::finishTyping);
     setFont(arialFont(11, false));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(kGridBorder);
@@ -94,7 +97,13 @@ void SubjectsGrid::currentChanged(const QModelIndex& current, const QModelIndex&
 
 void SubjectsGrid::mousePressEvent(QMouseEvent* event)
 {
-    // The right button opens the popup menu about the row already selected.
+    // The right button selects the row under the pointer, as a click does, but opens no
+    // editor: the popup menu that follows concerns that row.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        selectPointed(indexAt(event->position().toPoint()));
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         event->accept();
         return;
@@ -104,9 +113,37 @@ void SubjectsGrid::mousePressEvent(QMouseEvent* event)
     if (!clicked.isValid()) {
         return;
     }
-    model_.table().selectCell(SubjectsTableModel::columnAt(clicked), clicked.row() + 1);
-    followTable();
+    selectPointed(clicked);
     editCurrentCell();
+}
+
+void SubjectsGrid::selectPointed(const QModelIndex& pointed)
+{
+    if (!pointed.isValid()) {
+        return;
+    }
+    model_.table().selectCell(SubjectsTableModel::columnAt(pointed), pointed.row() + 1);
+    followTable();
+}
+
+void SubjectsGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // The row pointed at is the selected one when the menu opens, also when no press came
+        // before the menu; away from the rows there is no menu.
+        const QModelIndex pointed = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+        if (!pointed.isValid()) {
+            return;
+        }
+        selectPointed(pointed);
+        emit popupRequested(event->globalPos());
+        return;
+    }
+    // The menu key: about the selection as it stands, opened beside its cell.
+    const QModelIndex current = currentIndex();
+    emit popupRequested(current.isValid() ? viewport()->mapToGlobal(visualRect(current).center())
+                                          : event->globalPos());
 }
 
 void SubjectsGrid::editCurrentCell()
@@ -129,8 +166,33 @@ void SubjectsGrid::mouseDoubleClickEvent(QMouseEvent* event)
     editCurrentCell();
 }
 
+void SubjectsGrid::finishTyping(QWidget* editor, TypingMove move)
+{
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    moveTyping(move);
+}
+
+void SubjectsGrid::moveTyping(TypingMove move)
+{
+    // On the last row the cell stays the selected one, its editor closed.
+    if (model_.table().moveTyping(move)) {
+        followTable();
+        editCurrentCell();
+    }
+}
+
 void SubjectsGrid::keyPressEvent(QKeyEvent* event)
 {
+    // The same keys on a typed cell with no editor open: the typing goes on where they lead.
+    // (Tab comes here too, through the view's tab navigation.)
+    const SubjectsTable& table = model_.table();
+    const std::optional<TypingMove> move = typingMoveFor(*event);
+    if (move && table.inputMode() == TableInputMode::CellEdit && isEditable(table.currentColumn())) {
+        event->accept();
+        moveTyping(*move);
+        return;
+    }
     const SubjectColumn column = model_.table().currentColumn();
     for (const char32_t typed : event->text().toUcs4()) {
         if (!SubjectsTable::acceptsKey(column, typed)) {

@@ -85,9 +85,8 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
     reactivate_->setObjectName(QStringLiteral("reactivateAction"));
     connect(popup_, &QMenu::aboutToShow, this, &SubjectsPanel::preparePopup);
     connect(reactivate_, &QAction::triggered, this, &SubjectsPanel::reactivateSelectedRow);
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popup_->popup(grid_->viewport()->mapToGlobal(at)); });
+    // The grid has moved the selection to the row pointed at, if any, before it asks.
+    connect(grid_, &SubjectsGrid::popupRequested, this, [this](const QPoint& at) { popup_->popup(at); });
 
     layOut();
 }
