@@ -1,0 +1,33 @@
+#pragma once
+
+#include "HistoryServices.h"
+
+#include <QDialog>
+
+class QTabWidget;
+
+namespace korvel {
+
+class TeamsPage;
+class TestsPage;
+
+// "Historial de pruebas": every test the journal keeps, and the teams. It closes once a test
+// or a team has gone into the table.
+class HistoryDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    HistoryDialog(HistoryServices services, QWidget* parent = nullptr);
+
+    TestsPage* testsPage() const { return testsPage_; }
+    TeamsPage* teamsPage() const { return teamsPage_; }
+    QTabWidget* tabs() const { return tabs_; }
+
+private:
+    HistoryServices services_;
+    QTabWidget* tabs_ = nullptr;
+    TestsPage* testsPage_ = nullptr;
+    TeamsPage* teamsPage_ = nullptr;
+};
+
+}  // namespace korvel
