@@ -2,6 +2,8 @@
 #include "HistoryDialog.h"
 #include "HistoryListModel.h"
 #include "MainWindow.h"
+#include "ProgressPage.h"
+#include "TeamChangesPage.h"
 #include "SoundOutputCheck.h"
 #include "SubjectsTable.h"
 #include "SubjectsTableModel.h"
@@ -12,6 +14,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineSeries>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +25,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -255,6 +262,40 @@ TEST_F(HistoryDialogTest, ATeamIsSavedFromTheTableAndLoadedIntoItAgain)
     EXPECT_EQ(table().cell(Column::Code, 1), "07");
     EXPECT_EQ(table().cell(Column::Name, 2), "Íñigo");
     EXPECT_EQ(table().cell(Column::Name, 3), "");
+}
+
+TEST_F(HistoryDialogTest, APlayersProgressAndTheTeamsLatestChangeAreShownFromTheHistory)
+{
+    click("beginButton");
+    type(Column::Name, 1, QStringLiteral("Ana"));
+    type(Column::Code, 1, QStringLiteral("07"));
+    type(Column::Name, 2, QStringLiteral("Luz"));
+    runTest();
+    click("exportButton");
+    click("newTestButton");
+    type(Column::Name, 1, QStringLiteral("Ana María"));  // renamed: the code keeps her record
+    runTest();
+    withHistory([&] { openFromTable(); }, [&](HistoryDialog& dialog) {
+        dialog.tabs()->setCurrentWidget(dialog.progressPage());
+        QComboBox* players = dialog.progressPage()->playerList();
+        ASSERT_EQ(players->count(), 2);
+        EXPECT_EQ(players->itemText(0), QStringLiteral("Ana María (07)"));
+        players->setCurrentIndex(0);
+        QTableWidget* table = dialog.progressPage()->table();
+        ASSERT_EQ(table->rowCount(), 2);
+        // Rows stopped at "Fin de la prueba" after six beeps of period 1: no period completed.
+        EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("—"));
+        const QList<QAbstractSeries*> series = dialog.progressPage()->chart()->chart()->series();
+        ASSERT_EQ(series.size(), 2);
+        EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 2) << "a distance per test";
+
+        dialog.tabs()->setCurrentWidget(dialog.teamChangesPage());
+        QTableWidget* changes = dialog.findChild<QTableWidget*>(QStringLiteral("teamChangesTable"));
+        ASSERT_NE(changes, nullptr);
+        ASSERT_EQ(changes->rowCount(), 2);
+        EXPECT_EQ(changes->item(0, 0)->text(), QStringLiteral("Ana María"));
+        EXPECT_EQ(changes->item(0, 7)->text(), QStringLiteral("0")) << "the same distance both times";
+    });
 }
 
 }  // namespace

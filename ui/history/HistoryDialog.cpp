@@ -1,5 +1,7 @@
 #include "HistoryDialog.h"
 
+#include "ProgressPage.h"
+#include "TeamChangesPage.h"
 #include "TeamsPage.h"
 #include "TestsPage.h"
 
@@ -20,8 +22,20 @@ HistoryDialog::HistoryDialog(HistoryServices services, QWidget* parent)
     tabs_ = new QTabWidget(this);
     testsPage_ = new TestsPage(services_, tabs_);
     teamsPage_ = new TeamsPage(services_, tabs_);
+    progressPage_ = new ProgressPage(services_, tabs_);
+    teamChangesPage_ = new TeamChangesPage(services_, tabs_);
     tabs_->addTab(testsPage_, QStringLiteral("&Pruebas"));
+    tabs_->addTab(progressPage_, QStringLiteral("P&rogreso"));
+    tabs_->addTab(teamChangesPage_, QStringLiteral("Ú&ltima prueba"));
     tabs_->addTab(teamsPage_, QStringLiteral("&Equipos"));
+    // A test exported, brought back or deleted changes what the other pages show.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs_->widget(index) == progressPage_) {
+            progressPage_->reload();
+        } else if (tabs_->widget(index) == teamChangesPage_) {
+            teamChangesPage_->reload();
+        }
+    });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Cerrar"));
@@ -33,7 +47,7 @@ HistoryDialog::HistoryDialog(HistoryServices services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
-    resize(800, 460);
+    resize(860, 560);
     testsPage_->view()->setFocus();
 }
 

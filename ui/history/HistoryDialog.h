@@ -8,10 +8,13 @@ class QTabWidget;
 
 namespace korvel {
 
+class ProgressPage;
+class TeamChangesPage;
 class TeamsPage;
 class TestsPage;
 
-// "Historial de pruebas": every test the journal keeps, and the teams. It closes once a test
+// "Historial de pruebas": every test the journal keeps, each player's progress, the team's
+// latest results against the previous ones, and the teams. It closes once a test
 // or a team has gone into the table.
 class HistoryDialog : public QDialog {
     Q_OBJECT
@@ -21,6 +24,8 @@ public:
 
     TestsPage* testsPage() const { return testsPage_; }
     TeamsPage* teamsPage() const { return teamsPage_; }
+    ProgressPage* progressPage() const { return progressPage_; }
+    TeamChangesPage* teamChangesPage() const { return teamChangesPage_; }
     QTabWidget* tabs() const { return tabs_; }
 
 private:
@@ -28,6 +33,8 @@ private:
     QTabWidget* tabs_ = nullptr;
     TestsPage* testsPage_ = nullptr;
     TeamsPage* teamsPage_ = nullptr;
+    ProgressPage* progressPage_ = nullptr;
+    TeamChangesPage* teamChangesPage_ = nullptr;
 };
 
 }  // namespace korvel

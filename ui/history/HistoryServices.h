@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditionProfile.h"
 #include "KeptTest.h"
 #include "Team.h"
 
@@ -22,7 +23,7 @@ struct HistoryServices {
     ResultsDialogs& dialogs;
     ExportWriter& writer;
     WallClock& wallClock;
-    std::string editionTitle;
+    const EditionProfile& profile;
     std::function<std::string()> baseDirectory;
     // Whether a test is running: the table cannot be replaced then.
     std::function<bool()> testRunning;

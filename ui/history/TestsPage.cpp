@@ -133,7 +133,7 @@ void TestsPage::exportSelected()
     if (test == nullptr || !test->endedAt) {
         return;
     }
-    HistoryExport again(services_.editionTitle, services_.baseDirectory,
+    HistoryExport again(services_.profile.editionTitle, services_.baseDirectory,
                         {.history = history_,
                          .dialogs = services_.dialogs,
                          .writer = services_.writer,

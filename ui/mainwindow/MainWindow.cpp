@@ -350,7 +350,7 @@ void MainWindow::openHistory()
             .dialogs = services_.dialogs,
             .writer = services_.writer,
             .wallClock = services_.wallClock,
-            .editionTitle = profile_.editionTitle,
+            .profile = profile_,
             .baseDirectory = [this] { return baseDirectory_.toStdString(); },
             .testRunning = [this] { return run_->isRunning(); },
             .loadTeam = [this](const std::vector<TeamMember>& members) {
