@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 
 namespace korvel {
@@ -33,11 +32,17 @@ struct NamedRow {
     std::string key;
 };
 
+}  // namespace
+
 // Who ran in which test, oldest test first: read once, from the name and code cells only.
-struct Roster {
+struct PlayerProgress::Roster {
     std::vector<TestInfo> tests;
     std::vector<NamedRow> rows;  // in test order
 };
+
+namespace {
+
+using Roster = PlayerProgress::Roster;
 
 Roster readRoster(sqlite3* db)
 {
@@ -51,26 +56,34 @@ Roster readRoster(sqlite3* db)
                                 .initialPeriod = static_cast<int>(tests.integer(3))});
         indexOf.emplace(roster.tests.back().id, roster.tests.size() - 1);
     }
-    std::map<std::pair<std::size_t, int>, NamedRow> rows;
-    SqliteStatement cells(db, "SELECT sheet, row, col, text FROM cells WHERE sheet > 0 AND col IN (?, ?) AND text <> ''");
+    // A row's name and code come one after the other, in the order of the cells' key.
+    std::vector<NamedRow> rows;
+    SqliteStatement cells(db, "SELECT sheet, row, col, text FROM cells WHERE sheet > 0 AND col IN (?, ?) AND text <> '' "
+                              "ORDER BY sheet, row");
     cells.bind(1, columnIndex(SubjectColumn::Name)).bind(2, columnIndex(SubjectColumn::Code));
+    std::int64_t lastSheet = -1;
     while (cells.step() == SQLITE_ROW) {
-        const auto found = indexOf.find(cells.integer(0));
+        const std::int64_t sheet = cells.integer(0);
+        const int row = static_cast<int>(cells.integer(1));
+        const auto found = indexOf.find(sheet);
         if (found == indexOf.end()) {
             continue;
         }
-        const int row = static_cast<int>(cells.integer(1));
-        NamedRow& named = rows[{found->second, row}];
-        named.test = found->second;
-        named.row = row;
-        (cells.integer(2) == columnIndex(SubjectColumn::Name) ? named.name : named.code) = cells.text(3);
+        if (rows.empty() || sheet != lastSheet || rows.back().row != row) {
+            rows.push_back({.test = found->second, .row = row, .name = {}, .code = {}, .key = {}});
+            lastSheet = sheet;
+        }
+        (cells.integer(2) == columnIndex(SubjectColumn::Name) ? rows.back().name : rows.back().code) = cells.text(3);
     }
-    for (auto& [place, named] : rows) {
+    for (NamedRow& named : rows) {
         named.key = playerKey(named.name, named.code);
         if (!named.key.empty()) {
             roster.rows.push_back(std::move(named));
         }
     }
+    // Tests in the order they started, as the rows were read in the order of their ids.
+    std::stable_sort(roster.rows.begin(), roster.rows.end(),
+                     [](const NamedRow& a, const NamedRow& b) { return a.test < b.test; });
     return roster;
 }
 
@@ -83,8 +96,8 @@ std::optional<int> wholeNumber(const std::string& text)
     return static_cast<int>(*value);
 }
 
-// The row's result, or none when it holds none.
-std::optional<PlayerResult> readResult(sqlite3* db, const Roster& roster, const NamedRow& named,
+// The row's result, or none when it holds none. The statement selects a row's result cells.
+std::optional<PlayerResult> readResult(SqliteStatement& cells, const Roster& roster, const NamedRow& named,
                                        const EditionProfile& profile)
 {
     const TestInfo& test = roster.tests[named.test];
@@ -93,7 +106,7 @@ std::optional<PlayerResult> readResult(sqlite3* db, const Roster& roster, const 
     result.startedAt = test.startedAt;
     result.mode = test.mode;
     result.name = named.name;
-    SqliteStatement cells(db, "SELECT col, text FROM cells WHERE sheet = ? AND row = ? AND col >= ?");
+    cells.reset();
     cells.bind(1, test.id).bind(2, named.row).bind(3, columnIndex(kFirstResultColumn));
     while (cells.step() == SQLITE_ROW) {
         const std::string text = cells.text(1);
@@ -130,9 +143,10 @@ std::vector<PlayerResult> progressOf(sqlite3* db, const Roster& roster, const st
                                      const EditionProfile& profile)
 {
     std::vector<PlayerResult> results;
+    SqliteStatement cells(db, "SELECT col, text FROM cells WHERE sheet = ? AND row = ? AND col >= ?");
     for (const NamedRow& named : roster.rows) {
         if (named.key == key) {
-            if (std::optional<PlayerResult> result = readResult(db, roster, named, profile)) {
+            if (std::optional<PlayerResult> result = readResult(cells, roster, named, profile)) {
                 results.push_back(std::move(*result));
             }
         }
@@ -160,14 +174,21 @@ std::optional<double> maximalAerobicSpeed(const EditionProfile& profile, int per
     return std::round(kilometresPerHour * 10.0) / 10.0;
 }
 
-std::vector<KnownPlayer> PlayerProgress::players() const
+PlayerProgress::PlayerProgress(Journal& journal, const EditionProfile& profile) : journal_(journal), profile_(profile)
+{
+}
+
+PlayerProgress::~PlayerProgress() = default;
+
+std::vector<KnownPlayer> PlayerProgress::players()
 {
     std::vector<KnownPlayer> players;
     sqlite3* db = journal_.connection();
     if (db == nullptr) {
         return players;
     }
-    const Roster roster = readRoster(db);
+    roster_ = std::make_unique<Roster>(readRoster(db));
+    const Roster& roster = *roster_;
     std::unordered_map<std::string, std::size_t> indexOf;
     for (const NamedRow& named : roster.rows) {
         auto [found, added] = indexOf.emplace(named.key, players.size());
@@ -186,13 +207,16 @@ std::vector<KnownPlayer> PlayerProgress::players() const
     return players;
 }
 
-std::vector<PlayerResult> PlayerProgress::progress(const std::string& key) const
+std::vector<PlayerResult> PlayerProgress::progress(const std::string& key)
 {
     sqlite3* db = journal_.connection();
     if (db == nullptr) {
         return {};
     }
-    return progressOf(db, readRoster(db), key, profile_);
+    if (!roster_) {
+        roster_ = std::make_unique<Roster>(readRoster(db));
+    }
+    return progressOf(db, *roster_, key, profile_);
 }
 
 std::vector<PlayerChange> PlayerProgress::latestChanges() const

@@ -5,6 +5,7 @@
 #include "WallClock.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,18 +54,24 @@ std::optional<double> maximalAerobicSpeed(const EditionProfile& profile, int per
 // The players' results across the tests the journal keeps, by the identity rules of playerKey.
 class PlayerProgress {
 public:
-    PlayerProgress(Journal& journal, const EditionProfile& profile) : journal_(journal), profile_(profile) {}
+    PlayerProgress(Journal& journal, const EditionProfile& profile);
+    ~PlayerProgress();
 
-    // Everyone named in any test, by name without case and accents.
-    std::vector<KnownPlayer> players() const;
-    // One player's results, oldest first; tests in which the player has no result are left out.
-    std::vector<PlayerResult> progress(const std::string& key) const;
+    // Everyone named in any test, by name without case and accents. Reads who ran in which
+    // test afresh and keeps it for progress().
+    std::vector<KnownPlayer> players();
+    // One player's results, oldest first; tests in which the player has no result are left
+    // out. The tests are those players() last read (read now if it never did).
+    std::vector<PlayerResult> progress(const std::string& key);
     // For everyone in the newest test with a result, that result beside their previous one.
     std::vector<PlayerChange> latestChanges() const;
+
+    struct Roster;
 
 private:
     Journal& journal_;
     const EditionProfile& profile_;
+    std::unique_ptr<Roster> roster_;
 };
 
 }  // namespace korvel

@@ -15,6 +15,7 @@
 #include "HistoryDialog.h"
 #include "Journal.h"
 #include "KeptTestDialog.h"
+#include "PlayerProgress.h"
 #include "ProgressPage.h"
 #include "QtDialogs.h"
 #include "QtExportWriter.h"
@@ -68,7 +69,7 @@ std::vector<SubjectRow> squadRows(int test)
     std::vector<SubjectRow> rows(kPlayers, SubjectRow{.cells = std::vector<std::string>(kColumns), .active = false});
     for (int p = 0; p < kPlayers; ++p) {
         std::vector<std::string>& cells = rows[static_cast<std::size_t>(p)].cells;
-        const int periods = 4 + (p + test / 50) % 12;
+        const int periods = 6 + p % 5 + (test + p) % 7 / 2 + test / 400;
         const int distance = periods * 288 + 8 * ((p * 7 + test) % 36);
         cells[0] = std::to_string(p + 1);
         cells[1] = "Jugador " + std::to_string(p + 1) + (p % 3 == 0 ? " Núñez" : "");
@@ -117,8 +118,8 @@ int main(int argc, char** argv)
 
     const double fillSeconds = millisecondsOf([&] {
         Journal journal(path);
-        // Two tests a week, from ten years back.
-        LocalTime start = LocalTime(std::chrono::milliseconds(1'480'000'000'000LL));
+        // Two tests a week at 18:00, from ten years back.
+        LocalTime start = LocalTime(std::chrono::milliseconds(1'479'924'000'000LL));
         for (int t = 0; t < tests && journal.available(); ++t) {
             const std::vector<SubjectRow> rows = squadRows(t);
             journal.recordTestStarted({.mode = TestMode::EffortTest,
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
                                        .warmUp = t % 2 == 0},
                                       rows);
             journal.recordTestEnded(rows, start + std::chrono::minutes(12));
-            start += std::chrono::hours(84);
+            start += std::chrono::hours(t % 2 == 0 ? 72 : 96);
         }
     }) / 1000.0;
     std::printf("journal of %d tests of %d players filled in %.1f s: %s\n", tests, kPlayers, fillSeconds, path.c_str());
@@ -153,10 +154,17 @@ int main(int argc, char** argv)
                                    .loadTeam = [](const std::vector<TeamMember>&) { return false; },
                                    .restoreTest = [](const KeptTest&) { return false; }};
 
+    std::vector<double> readHistory;
+    std::vector<double> readProgress;
     std::vector<double> openHistory;
     std::vector<double> openTest;
     std::vector<double> drawProgress;
     for (int r = 0; r < repeat; ++r) {
+        readHistory.push_back(millisecondsOf([&] { TestHistory(journal).tests(); }));
+        readProgress.push_back(millisecondsOf([&] {
+            PlayerProgress progress(journal, profile);
+            progress.progress(progress.players().at(static_cast<std::size_t>(r % kPlayers)).key);
+        }));
         openHistory.push_back(millisecondsOf([&] {
             HistoryDialog dialog(services);
             dialog.show();
@@ -193,6 +201,8 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         dialog.grab().save(pictures + QStringLiteral("/progress.png"));
     }
+    report("  of which the list read", readHistory, 150);
+    report("  a player's results read", readProgress, 100);
     report("history list opened", openHistory, 150);
     report("one test opened", openTest, 50);
     report("one player's progress drawn", drawProgress, 100);

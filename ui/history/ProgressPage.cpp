@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvel {
 namespace {
@@ -31,6 +32,21 @@ QDateTime chartTime(LocalTime at)
     return QDateTime(QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
                            static_cast<int>(static_cast<unsigned>(date.day()))),
                      QTime(static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count())));
+}
+
+// The axis spans the series' values with a margin on either side.
+void padRange(QValueAxis& axis, const QLineSeries& series, double margin)
+{
+    if (series.count() == 0) {
+        return;
+    }
+    double low = series.at(0).y();
+    double high = low;
+    for (const QPointF& point : series.points()) {
+        low = std::min(low, point.y());
+        high = std::max(high, point.y());
+    }
+    axis.setRange(std::max(0.0, std::floor((low - margin) / margin) * margin), std::ceil((high + margin) / margin) * margin);
 }
 
 QString optionalNumber(std::optional<int> value)
@@ -57,6 +73,8 @@ ProgressPage::ProgressPage(const HistoryServices& services, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    // Sized on the first rows only, as the history's list is.
+    table_->horizontalHeader()->setResizeContentsPrecision(64);
 
     chart_ = new QChartView(this);
     chart_->setObjectName(QStringLiteral("progressChart"));
@@ -160,8 +178,11 @@ void ProgressPage::showSelected()
     speed->attachAxis(speedAxis);
     distance->attachAxis(distanceAxis);
     if (!results.empty()) {
-        // One test alone still gets a day on either side, so that its point shows.
+        // One test alone still gets a day on either side, and a value that never changed a
+        // band around it, so that every point shows.
         time->setRange(chartTime(results.front().startedAt).addDays(-1), chartTime(results.back().startedAt).addDays(1));
+        padRange(*speedAxis, *speed, 1.0);
+        padRange(*distanceAxis, *distance, 100.0);
     }
     QChart* old = chart_->chart();
     chart_->setChart(chart);

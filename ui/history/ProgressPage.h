@@ -31,7 +31,7 @@ public:
 private:
     void showSelected();
 
-    PlayerProgress progress_;
+    PlayerProgress progress_;  // the players as the last reload() read them
     std::vector<KnownPlayer> known_;
     QComboBox* players_ = nullptr;
     QTableWidget* table_ = nullptr;

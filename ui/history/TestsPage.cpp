@@ -18,6 +18,7 @@ namespace {
 
 constexpr char kDeleteTitle[] = "Eliminar prueba";
 constexpr char kRestoreTitle[] = "Recuperar prueba";
+constexpr int kSizingRows = 64;
 
 QPushButton* makeButton(const char* name, const QString& text, QWidget* parent)
 {
@@ -42,6 +43,9 @@ TestsPage::TestsPage(const HistoryServices& services, QWidget* parent)
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setStretchLastSection(true);
+    // Columns are sized on the first rows only: a season's texts are alike, and measuring
+    // thousands of rows would hold the list back.
+    view_->horizontalHeader()->setResizeContentsPrecision(kSizingRows);
 
     openButton_ = makeButton("openTestButton", QStringLiteral("&Abrir"), this);
     exportButton_ = makeButton("exportAgainButton", QStringLiteral("E&xportar de nuevo..."), this);
