@@ -1,6 +1,7 @@
 #include "HistoryTexts.h"
 
 #include "ExportDates.h"
+#include "TestReport.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ QString testTimeText(const TestSummary& test)
 
 QString testModeText(TestMode mode)
 {
-    return mode == TestMode::RepeatPeriod ? QStringLiteral("Repetir periodo") : QStringLiteral("Test de esfuerzo");
+    return QString::fromStdString(testModeName(mode));
 }
 
 QString initialPeriodText(const TestSummary& test)
