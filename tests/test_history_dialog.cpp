@@ -298,5 +298,33 @@ TEST_F(HistoryDialogTest, APlayersProgressAndTheTeamsLatestChangeAreShownFromThe
     });
 }
 
+TEST_F(HistoryDialogTest, ATestsReportsAreWrittenThroughTheExportsWriter)
+{
+    click("beginButton");
+    type(Column::Name, 1, QStringLiteral("Ana"));
+    type(Column::Name, 2, QStringLiteral("Luz"));
+    runTest();
+    withHistory([&] { openFromTable(); }, [&](HistoryDialog& dialog) {
+        dialogs.savePath = "/tmp/informe.pdf";
+        childOf<QAbstractButton>(&dialog, "pdfReportButton")->click();
+        ASSERT_FALSE(dialogs.saveRequests.empty());
+        EXPECT_EQ(dialogs.saveRequests.back().filter, "Documento PDF (*.pdf)");
+        EXPECT_EQ(dialogs.saveRequests.back().proposedPath.substr(dialogs.saveRequests.back().proposedPath.size() - 4),
+                  ".pdf");
+        EXPECT_EQ(writer.paths.back(), "/tmp/informe.pdf");
+        EXPECT_EQ(writer.bytes.substr(0, 5), "%PDF-");
+
+        dialogs.savePath = "/tmp/informe.xlsx";
+        childOf<QAbstractButton>(&dialog, "workbookButton")->click();
+        EXPECT_EQ(dialogs.saveRequests.back().filter, "Libro de Excel (*.xlsx)");
+        EXPECT_EQ(writer.bytes.substr(0, 2), "PK") << "a zip archive";
+
+        writer.succeeds = false;
+        childOf<QAbstractButton>(&dialog, "workbookButton")->click();
+        EXPECT_EQ(dialogs.calls.back(), "warning");
+        EXPECT_NE(dialogs.texts.back().find("/tmp/informe.xlsx"), std::string::npos);
+    });
+}
+
 }  // namespace
 }  // namespace korvel

@@ -7,7 +7,8 @@
 //
 //   korvel_history_timing [--folder DIR] [--tests N] [--repeat N] [--pictures DIR]
 //
-// With --pictures, the history's list and a player's progress are saved there as PNG files.
+// With --pictures, the history's list and a player's progress are saved there as PNG files,
+// and the newest test's report as report.pdf.
 //
 // Run it with QT_QPA_PLATFORM=offscreen where there is no display.
 
@@ -22,11 +23,14 @@
 #include "QtWallClock.h"
 #include "SubjectsTable.h"
 #include "TestHistory.h"
+#include "TestReport.h"
+#include "TestReportPage.h"
 #include "TestsPage.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -200,6 +204,12 @@ int main(int argc, char** argv)
         dialog.progressPage()->playerList()->setCurrentIndex(3);
         QApplication::processEvents();
         dialog.grab().save(pictures + QStringLiteral("/progress.png"));
+        TestHistory history(journal);
+        const QByteArray pdf = testReportPdf(testReport(*history.test(history.tests().front().id), profile));
+        QFile report(pictures + QStringLiteral("/report.pdf"));
+        if (!report.open(QIODevice::WriteOnly) || report.write(pdf) != pdf.size()) {
+            std::fprintf(stderr, "report.pdf could not be written\n");
+        }
     }
     report("  of which the list read", readHistory, 150);
     report("  a player's results read", readProgress, 100);

@@ -3,12 +3,20 @@
 #include "HistoryExport.h"
 #include "HistoryListModel.h"
 #include "HistoryTexts.h"
+#include "ExportMessages.h"
+#include "ExportWriter.h"
 #include "KeptTestDialog.h"
 #include "ResultsDialogs.h"
+#include "TestReport.h"
+#include "TestReportPage.h"
+#include "TestWorkbook.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -51,12 +59,18 @@ TestsPage::TestsPage(const HistoryServices& services, QWidget* parent)
     exportButton_ = makeButton("exportAgainButton", QStringLiteral("E&xportar de nuevo..."), this);
     restoreButton_ = makeButton("restoreTestButton", QStringLiteral("&Recuperar en la tabla"), this);
     deleteButton_ = makeButton("deleteTestButton", QStringLiteral("E&liminar..."), this);
+    pdfButton_ = makeButton("pdfReportButton", QStringLiteral("Informe PD&F..."), this);
+    printButton_ = makeButton("printReportButton", QStringLiteral("&Imprimir..."), this);
+    workbookButton_ = makeButton("workbookButton", QStringLiteral("&Hoja de cálculo..."), this);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {openButton_, exportButton_, restoreButton_, deleteButton_}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
+    for (QPushButton* button : {pdfButton_, printButton_, workbookButton_}) {
+        buttons->addWidget(button);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_);
     layout->addLayout(buttons);
@@ -66,6 +80,9 @@ TestsPage::TestsPage(const HistoryServices& services, QWidget* parent)
     connect(exportButton_, &QPushButton::clicked, this, &TestsPage::exportSelected);
     connect(restoreButton_, &QPushButton::clicked, this, &TestsPage::restoreSelected);
     connect(deleteButton_, &QPushButton::clicked, this, &TestsPage::deleteSelected);
+    connect(pdfButton_, &QPushButton::clicked, this, [this] { saveReport(ReportFile::Pdf); });
+    connect(workbookButton_, &QPushButton::clicked, this, [this] { saveReport(ReportFile::Workbook); });
+    connect(printButton_, &QPushButton::clicked, this, &TestsPage::printSelected);
     view_->installEventFilter(this);
     reload();
 }
@@ -117,6 +134,9 @@ void TestsPage::updateButtons()
     exportButton_->setEnabled(ended);
     restoreButton_->setEnabled(ended);
     deleteButton_->setEnabled(ended);
+    for (QPushButton* button : {pdfButton_, printButton_, workbookButton_}) {
+        button->setEnabled(ended);
+    }
 }
 
 void TestsPage::openSelected()
@@ -145,6 +165,69 @@ void TestsPage::exportSelected()
     if (again.exportAgain(test->id)) {
         reload();
     }
+}
+
+void TestsPage::saveReport(ReportFile file)
+{
+    const TestSummary* test = selectedTest();
+    const std::optional<KeptTest> kept = test != nullptr && test->endedAt ? history_.test(test->id) : std::nullopt;
+    if (!kept) {
+        return;
+    }
+    const TestReport report = testReport(*kept, services_.profile);
+    std::string problem;
+    std::optional<std::string> bytes;
+    if (file == ReportFile::Pdf) {
+        const QByteArray pdf = testReportPdf(report);
+        if (!pdf.isEmpty()) {
+            bytes = pdf.toStdString();
+        }
+    } else {
+        bytes = testWorkbookBytes(report, problem);
+    }
+    const std::string title = services_.profile.editionTitle;
+    if (!bytes) {
+        qWarning("The report could not be made: %s", problem.c_str());
+        services_.dialogs.playAlert();
+        services_.dialogs.showWarning(kExportFailureTitle, "No se ha podido preparar el informe de la prueba.");
+        return;
+    }
+    const std::optional<std::string> path = services_.dialogs.askSavePath(
+        reportSaveRequest(file, services_.baseDirectory(), title, keptExportDate(*kept)));
+    if (!path) {
+        return;
+    }
+    const ExportWriteResult result = services_.writer.write(*path, *bytes);
+    if (!result.written) {
+        services_.dialogs.playAlert();
+        services_.dialogs.showWarning(kExportFailureTitle, exportFailureText(title, *path, result.failureReason));
+    }
+}
+
+void TestsPage::printSelected()
+{
+    const TestSummary* test = selectedTest();
+    const std::optional<KeptTest> kept = test != nullptr && test->endedAt ? history_.test(test->id) : std::nullopt;
+    if (!kept) {
+        return;
+    }
+    QPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QString::fromStdString(services_.profile.editionTitle));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir la prueba"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        services_.dialogs.playAlert();
+        services_.dialogs.showWarning(kExportFailureTitle, "No se ha podido imprimir la prueba.");
+        return;
+    }
+    // The painter's origin is the printable area's corner.
+    paintTestReport(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+                    testReport(*kept, services_.profile));
 }
 
 void TestsPage::restoreSelected()

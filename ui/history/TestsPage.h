@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistoryServices.h"
+#include "ReportFiles.h"
 #include "TestHistory.h"
 
 #include <QWidget>
@@ -38,6 +39,8 @@ private:
     void exportSelected();
     void restoreSelected();
     void deleteSelected();
+    void saveReport(ReportFile file);
+    void printSelected();
 
     const HistoryServices& services_;
     TestHistory history_;
@@ -47,6 +50,9 @@ private:
     QPushButton* exportButton_ = nullptr;
     QPushButton* restoreButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
+    QPushButton* pdfButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* workbookButton_ = nullptr;
 };
 
 }  // namespace korvel
