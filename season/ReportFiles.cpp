@@ -2,6 +2,8 @@
 
 #include "ExportFileName.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 SaveRequest reportSaveRequest(ReportFile file, std::string_view baseDirectory, std::string_view editionTitle,
@@ -15,6 +17,17 @@ SaveRequest reportSaveRequest(ReportFile file, std::string_view baseDirectory, s
             .defaultSuffix = pdf ? "pdf" : "xlsx",
             .initialFolder = exportFolder(baseDirectory),
             .proposedPath = proposed};
+}
+
+SaveRequest progressSaveRequest(std::string_view baseDirectory, std::string_view editionTitle,
+                                std::string_view playerName)
+{
+    SaveRequest request = reportSaveRequest(ReportFile::Pdf, baseDirectory, editionTitle, LocalTime{});
+    std::string name(playerName);
+    std::replace(name.begin(), name.end(), '/', '-');
+    request.title = "Progreso del jugador";
+    request.proposedPath = request.initialFolder + "/" + std::string(editionTitle) + "_" + name + ".pdf";
+    return request;
 }
 
 }  // namespace korvel

@@ -18,4 +18,9 @@ enum class ReportFile {
 SaveRequest reportSaveRequest(ReportFile file, std::string_view baseDirectory, std::string_view editionTitle,
                               LocalTime testDate);
 
+// The same for a player's progress as PDF: "KORVEL-Basket 2.0_Ana López.pdf" (a "/" in the
+// name becomes "-").
+SaveRequest progressSaveRequest(std::string_view baseDirectory, std::string_view editionTitle,
+                                std::string_view playerName);
+
 }  // namespace korvel

@@ -289,6 +289,12 @@ TEST_F(HistoryDialogTest, APlayersProgressAndTheTeamsLatestChangeAreShownFromThe
         ASSERT_EQ(series.size(), 2);
         EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 2) << "a distance per test";
 
+        dialogs.savePath = "/tmp/progreso.pdf";
+        childOf<QAbstractButton>(&dialog, "progressPdfButton")->click();
+        EXPECT_EQ(dialogs.saveRequests.back().proposedPath.substr(dialogs.saveRequests.back().proposedPath.rfind('/')),
+                  "/KORVEL-Basket 2.0_Ana María.pdf");
+        EXPECT_EQ(writer.bytes.substr(0, 5), "%PDF-");
+
         dialog.tabs()->setCurrentWidget(dialog.teamChangesPage());
         QTableWidget* changes = dialog.findChild<QTableWidget*>(QStringLiteral("teamChangesTable"));
         ASSERT_NE(changes, nullptr);

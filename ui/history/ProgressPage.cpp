@@ -1,7 +1,12 @@
 #include "ProgressPage.h"
 
 #include "ExportDates.h"
+#include "ExportMessages.h"
+#include "ExportWriter.h"
+#include "PlayerProgressReport.h"
 #include "ProgressTexts.h"
+#include "ReportFiles.h"
+#include "ResultsDialogs.h"
 
 #include <QChart>
 #include <QChartView>
@@ -11,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -57,7 +63,7 @@ QString optionalNumber(std::optional<int> value)
 }  // namespace
 
 ProgressPage::ProgressPage(const HistoryServices& services, QWidget* parent)
-    : QWidget(parent), progress_(services.journal, services.profile)
+    : QWidget(parent), services_(services), progress_(services.journal, services.profile)
 {
     players_ = new QComboBox(this);
     players_->setObjectName(QStringLiteral("playerList"));
@@ -82,9 +88,14 @@ ProgressPage::ProgressPage(const HistoryServices& services, QWidget* parent)
     chart_->setMinimumHeight(200);
 
     auto* layout = new QVBoxLayout(this);
+    auto* pdfButton = new QPushButton(QStringLiteral("Informe PD&F..."), this);
+    pdfButton->setObjectName(QStringLiteral("progressPdfButton"));
+    pdfButton->setAutoDefault(false);
+    connect(pdfButton, &QPushButton::clicked, this, &ProgressPage::saveReport);
     auto* top = new QHBoxLayout;
     top->addWidget(playerLabel);
     top->addWidget(players_, 1);
+    top->addWidget(pdfButton);
     layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(chart_, 2);
@@ -128,6 +139,7 @@ void ProgressPage::showSelected()
     const std::vector<PlayerResult> results = index >= 0 && index < static_cast<int>(known_.size())
                                                   ? progress_.progress(known_[static_cast<std::size_t>(index)].key)
                                                   : std::vector<PlayerResult>();
+    shown_ = results;
     table_->setRowCount(static_cast<int>(results.size()));
     auto* speed = new QLineSeries;
     speed->setName(QStringLiteral("Vel. aeróbica máx. (Km/h)"));
@@ -187,6 +199,31 @@ void ProgressPage::showSelected()
     QChart* old = chart_->chart();
     chart_->setChart(chart);
     delete old;
+}
+
+void ProgressPage::saveReport()
+{
+    if (shown_.empty()) {
+        return;
+    }
+    const std::string title = services_.profile.editionTitle;
+    const QString player = players_->currentText();
+    const QByteArray pdf = playerProgressPdf(title, player, shown_, *chart_);
+    if (pdf.isEmpty()) {
+        services_.dialogs.playAlert();
+        services_.dialogs.showWarning(kExportFailureTitle, "No se ha podido preparar el informe del jugador.");
+        return;
+    }
+    const std::optional<std::string> path = services_.dialogs.askSavePath(
+        progressSaveRequest(services_.baseDirectory(), title, shown_.back().name));
+    if (!path) {
+        return;
+    }
+    const ExportWriteResult result = services_.writer.write(*path, pdf.toStdString());
+    if (!result.written) {
+        services_.dialogs.playAlert();
+        services_.dialogs.showWarning(kExportFailureTitle, exportFailureText(title, *path, result.failureReason));
+    }
 }
 
 }  // namespace korvel

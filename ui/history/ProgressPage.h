@@ -12,7 +12,7 @@ class QTableWidget;
 namespace korvel {
 
 // A player's results over the season: a table of every test and a chart of the maximal
-// aerobic speed and the distance over time.
+// aerobic speed and the distance over time, which "Informe PDF..." writes as a PDF page.
 class ProgressPage : public QWidget {
     Q_OBJECT
 
@@ -30,12 +30,15 @@ public:
 
 private:
     void showSelected();
+    void saveReport();
 
+    const HistoryServices& services_;
     PlayerProgress progress_;  // the players as the last reload() read them
     std::vector<KnownPlayer> known_;
     QComboBox* players_ = nullptr;
     QTableWidget* table_ = nullptr;
     QChartView* chart_ = nullptr;
+    std::vector<PlayerResult> shown_;
 };
 
 }  // namespace korvel
