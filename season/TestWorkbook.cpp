@@ -63,7 +63,8 @@ lxw_error writeSheet(lxw_workbook* workbook, const TestReport& report)
     keep(worksheet_write_string(sheet, 2, 0, "Fecha", bold));
     keep(worksheet_write_datetime(sheet, 2, 1, &started, date));
     keep(worksheet_write_string(sheet, 3, 0, "Hora", bold));
-    keep(worksheet_write_datetime(sheet, 3, 1, &started, time));
+    // The time of day alone, as a fraction of a day, so that it reads as a time and not a date.
+    keep(worksheet_write_number(sheet, 3, 1, (started.hour * 60 + started.min) / 1440.0, time));
     keep(worksheet_write_string(sheet, 4, 0, "Modo", bold));
     keep(worksheet_write_string(sheet, 4, 1, testModeName(test.mode).c_str(), nullptr));
     keep(worksheet_write_string(sheet, 5, 0, "Periodo inicial", bold));

@@ -83,7 +83,7 @@ TEST(TestWorkbook, EveryCellIsReadBackWithItsTypeAndValue)
         "A3 s 'Fecha'",
         "B3 d datetime.datetime(2026, 3, 2, 18, 5)",
         "A4 s 'Hora'",
-        "B4 d datetime.datetime(2026, 3, 2, 18, 5)",
+        "B4 d datetime.time(18, 5)",
         "A5 s 'Modo'",
         "B5 s 'Test de esfuerzo'",
         "A6 s 'Periodo inicial'",
