@@ -5,7 +5,9 @@
 //  - drawing one player's progress (the player's results read and the chart painted),
 // each several times (median and largest), and prints the journal file's size.
 //
-//   korvel_history_timing [--folder DIR] [--tests N] [--repeat N] [--pictures DIR]
+//   korvel_history_timing [--folder DIR] [--tests N] [--repeat N] [--pictures DIR] [--keep FILE]
+//
+// With --keep, a copy of the filled journal is left there.
 //
 // With --pictures, the history's list and a player's progress are saved there as PNG files,
 // and the newest test's report as report.pdf.
@@ -33,6 +35,8 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -96,6 +100,7 @@ int main(int argc, char** argv)
     int tests = 2000;
     int repeat = 7;
     QString pictures;
+    std::string keep;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--folder") {
@@ -104,10 +109,12 @@ int main(int argc, char** argv)
             tests = std::max(1, std::atoi(argv[i + 1]));
         } else if (option == "--repeat") {
             repeat = std::max(1, std::atoi(argv[i + 1]));
+        } else if (option == "--keep") {
+            keep = argv[i + 1];
         } else if (option == "--pictures") {
             pictures = QString::fromLocal8Bit(argv[i + 1]);
         } else {
-            std::fprintf(stderr, "usage: %s [--folder DIR] [--tests N] [--repeat N] [--pictures DIR]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--folder DIR] [--tests N] [--repeat N] [--pictures DIR] [--keep FILE]\n", argv[0]);
             return 2;
         }
     }
@@ -220,6 +227,16 @@ int main(int argc, char** argv)
     std::printf("journal file: %.1f MB (%ju bytes)\n",
                 static_cast<double>(std::filesystem::file_size(path, error)) / 1e6,
                 static_cast<std::uintmax_t>(std::filesystem::file_size(path, error)));
+    if (!keep.empty()) {
+        // A copy made on the open connection: the journal stays locked by this program.
+        char* statement = sqlite3_mprintf("VACUUM INTO %Q", keep.c_str());
+        const int result = sqlite3_exec(journal.connection(), statement, nullptr, nullptr, nullptr);
+        sqlite3_free(statement);
+        if (result != SQLITE_OK) {
+            std::fprintf(stderr, "the journal could not be kept at %s: %s\n", keep.c_str(),
+                         sqlite3_errmsg(journal.connection()));
+        }
+    }
     std::filesystem::remove_all(folder, error);
     return 0;
 }
