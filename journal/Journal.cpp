@@ -147,7 +147,7 @@ bool Journal::recordTestStarted(const JournalTestStart& start, const std::vector
         const int result =
             SqliteStatement(db,
                             "INSERT INTO tests (mode, initial_period, initial_speed, started_at, last_moment, row_count, "
-                            "column_count) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                            "column_count, warm_up) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                 .bind(1, start.mode == TestMode::RepeatPeriod ? 1 : 0)
                 .bind(2, start.initialPeriod)
                 .bind(3, start.initialSpeedText)
@@ -155,6 +155,7 @@ bool Journal::recordTestStarted(const JournalTestStart& start, const std::vector
                 .bind(5, milliseconds(start.startedAt))
                 .bind(6, static_cast<std::int64_t>(rows.size()))
                 .bind(7, static_cast<std::int64_t>(columnCount))
+                .bind(8, start.warmUp ? 1 : 0)
                 .run();
         if (!succeeded(result)) {
             return result;
@@ -192,13 +193,19 @@ bool Journal::recordTestEnded(const std::vector<SubjectRow>& rows, LocalTime at)
 
 bool Journal::recordExport(const std::string& path, LocalTime at)
 {
+    return recordExport(path, at, at);
+}
+
+bool Journal::recordExport(const std::string& path, LocalTime at, LocalTime datedAt)
+{
     return transaction("export", [&](sqlite3* db) {
         return inOrder(
             [&] {
-                return SqliteStatement(db, "INSERT INTO exports (sheet, path, written_at) VALUES (?, ?, ?)")
+                return SqliteStatement(db, "INSERT INTO exports (sheet, path, written_at, dated_at) VALUES (?, ?, ?, ?)")
                     .bind(1, currentSheet_)
                     .bind(2, path)
                     .bind(3, milliseconds(at))
+                    .bind(4, milliseconds(datedAt))
                     .run();
             },
             [&] { return SqliteStatement(db, "UPDATE tests SET exported = 1 WHERE id = ?").bind(1, currentSheet_).run(); },
@@ -206,8 +213,52 @@ bool Journal::recordExport(const std::string& path, LocalTime at)
     });
 }
 
+int Journal::leaveEndedTest(bool keepNames)
+{
+    sqlite3* db = database_.handle();
+    return inOrder(
+        [&] { return SqliteStatement(db, "DELETE FROM cells WHERE sheet = 0").run(); },
+        [&] { return SqliteStatement(db, "DELETE FROM row_states WHERE sheet = 0").run(); },
+        [&] {
+            return SqliteStatement(db, "INSERT INTO cells (sheet, row, col, text) SELECT 0, row, col, text FROM cells "
+                                       "WHERE sheet = ? AND col < ? AND ?")
+                .bind(1, currentSheet_)
+                .bind(2, columnIndex(kFirstResultColumn))
+                .bind(3, keepNames ? 1 : 0)
+                .run();
+        },
+        [&] {
+            return SqliteStatement(db, "INSERT INTO row_states (sheet, row, active) SELECT 0, row, 0 FROM row_states "
+                                       "WHERE sheet = ? AND ?")
+                .bind(1, currentSheet_)
+                .bind(2, keepNames ? 1 : 0)
+                .run();
+        },
+        [&] {
+            return SqliteStatement(db, "UPDATE tests SET dismissed = 1 WHERE id = ? AND exported = 0")
+                .bind(1, currentSheet_)
+                .run();
+        });
+}
+
+bool Journal::endedTestIsCurrent() const
+{
+    if (currentSheet_ == 0) {
+        return false;
+    }
+    SqliteStatement query(database_.handle(), "SELECT 1 FROM tests WHERE id = ? AND ended_at IS NOT NULL");
+    return query.bind(1, currentSheet_).step() == SQLITE_ROW;
+}
+
 bool Journal::recordTableCleared(LocalTime at)
 {
+    if (available() && endedTestIsCurrent()) {
+        const bool kept = transaction("table cleared", [&](sqlite3*) { return leaveEndedTest(false); });
+        if (kept) {
+            currentSheet_ = 0;
+        }
+        return kept;
+    }
     return transaction("table cleared", [&](sqlite3* db) {
         return inOrder(
             [&] { return SqliteStatement(db, "UPDATE cells SET text = '' WHERE sheet = ?").bind(1, currentSheet_).run(); },
@@ -220,6 +271,13 @@ bool Journal::recordTableCleared(LocalTime at)
 
 bool Journal::recordNewTest(LocalTime at)
 {
+    if (available() && endedTestIsCurrent()) {
+        const bool kept = transaction("new test", [&](sqlite3*) { return leaveEndedTest(true); });
+        if (kept) {
+            currentSheet_ = 0;
+        }
+        return kept;
+    }
     return transaction("new test", [&](sqlite3* db) {
         return inOrder(
             [&] {
@@ -309,6 +367,11 @@ std::optional<JournalExport> Journal::lastExport() const
         return std::nullopt;
     }
     return JournalExport{.path = query.text(0), .writtenAt = localTime(query.integer(1))};
+}
+
+bool Journal::change(const char* what, const std::function<int(sqlite3*)>& change)
+{
+    return transaction(what, change);
 }
 
 std::vector<SubjectRow> journalRows(const SubjectsTable& table)

@@ -10,6 +10,7 @@
 #include "WallClock.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,10 +56,15 @@ public:
     // "Fin de la prueba", with the table holding every result it recorded.
     bool recordTestEnded(const std::vector<SubjectRow>& rows, LocalTime at);
     // An export written from the current sheet: the test's results are safe from then on.
+    // datedAt is the moment the file's header shows, when it is not the moment of writing.
     bool recordExport(const std::string& path, LocalTime at);
-    // "Borrar datos" confirmed: every cell emptied, every row inactive.
+    bool recordExport(const std::string& path, LocalTime at, LocalTime datedAt);
+    // "Borrar datos" confirmed: every cell emptied, every row inactive. An ended test's own
+    // record is kept for the history, hidden unless it was exported; the table before the
+    // next test becomes the current sheet.
     bool recordTableCleared(LocalTime at);
-    // "Nuevo Test" emptied the result cells for the next test.
+    // "Nuevo Test" emptied the result cells for the next test. As with "Borrar datos", an
+    // ended test keeps its results in its own record, hidden unless exported.
     bool recordNewTest(LocalTime at);
 
     // The most recent test whose table still holds results never exported and that the
@@ -72,12 +78,21 @@ public:
     // The last export recorded, whatever the test.
     std::optional<JournalExport> lastExport() const;
 
+    // For the other records kept in the same file (the teams, the history): the connection,
+    // nullptr unless available; one committed change, failing as the record calls do; and
+    // the test whose table the subjects table holds (0 for none), which cannot be deleted.
+    sqlite3* connection() const { return database_.handle(); }
+    bool change(const char* what, const std::function<int(sqlite3*)>& change);
+    std::int64_t currentTest() const { return currentSheet_; }
+
 private:
     template <typename Change>
     bool transaction(const char* what, Change change);
     int writeRow(std::int64_t sheet, int row, const SubjectRow& cells);
     int writeRows(std::int64_t sheet, const std::vector<SubjectRow>& rows);
     int touchRunningTest(LocalTime at);
+    int leaveEndedTest(bool keepNames);
+    bool endedTestIsCurrent() const;
 
     JournalDatabase database_;
     std::int64_t currentSheet_ = 0;

@@ -103,7 +103,8 @@ Attempt prepare(sqlite3* db)
     if (result != SQLITE_OK) {
         return failed(db, result, "lock");
     }
-    if (version == 0 && (result = createJournalSchema(db)) != SQLITE_OK) {
+    // An older journal is brought up to date inside the same transaction: all or nothing.
+    if ((result = upgradeJournalSchema(db, version)) != SQLITE_OK) {
         return failed(db, result, "schema");
     }
     // A test still running when the program died ends at the last moment it recorded.

@@ -13,6 +13,7 @@ struct JournalTestStart {
     int initialPeriod = 1;
     std::string initialSpeedText;  // the speed label's text at the start, e.g. "8,5" (UTF-8)
     LocalTime startedAt{};
+    bool warmUp = false;  // the test began with the warm-up
 
     friend bool operator==(const JournalTestStart&, const JournalTestStart&) = default;
 };

@@ -40,6 +40,17 @@ std::vector<std::string> buildExportLines(const SubjectsTable& table, std::strin
                                           LocalTime exportedAt, int initialPeriod,
                                           std::string_view initialSpeedText)
 {
+    std::vector<SubjectRow> rows;
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        rows.push_back(table.row(r));
+    }
+    return buildExportLines(rows, editionTitle, exportedAt, initialPeriod, initialSpeedText);
+}
+
+std::vector<std::string> buildExportLines(const std::vector<SubjectRow>& rows, std::string_view editionTitle,
+                                          LocalTime exportedAt, int initialPeriod,
+                                          std::string_view initialSpeedText)
+{
     std::vector<std::string> lines;
     lines.emplace_back(editionTitle);
     lines.emplace_back(kHeaderCaptions);
@@ -47,8 +58,8 @@ std::vector<std::string> buildExportLines(const SubjectsTable& table, std::strin
                                           std::to_string(initialPeriod), std::string(initialSpeedText)};
     lines.push_back(fieldLine(header));
     lines.push_back(columnCaptionLine());
-    for (int r = 1; r <= table.rowCount(); ++r) {
-        lines.push_back(fieldLine(table.row(r).cells));
+    for (const SubjectRow& row : rows) {
+        lines.push_back(fieldLine(row.cells));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "ExportFile.h"
 #include "ExportFileName.h"
+#include "ExportMessages.h"
 #include "ExportWriter.h"
 #include "ResultRecording.h"
 #include "ResultsDialogs.h"
@@ -15,13 +16,6 @@
 namespace korvel {
 namespace {
 
-constexpr const char* kSaveTitle = "Exportación de Registros de PRAXIMO...";
-constexpr const char* kSaveFilter = "Archivo de exportación de Registros (*.txt)";
-constexpr const char* kSaveSuffix = "txt";
-constexpr const char* kFailureTitle = "Información";
-constexpr const char* kFailureText = "No se ha podido exportar el archivo de Registros de ";
-constexpr const char* kFailureFileCaption = "Archivo: ";
-constexpr const char* kFailureReasonCaption = "Motivo: ";
 constexpr const char* kClearTitle = "Borrar datos";
 constexpr const char* kClearQuestion =
     "¿Realmente desea borrar todos los datos que actualmente se encuentran en la Tabla de resultados de los "
@@ -73,23 +67,18 @@ void ResultsCommands::exportResults()
 
     const std::string baseDirectory = context_.baseDirectory();
     const std::optional<std::string> path = ports_.dialogs.askSavePath(
-        {.title = kSaveTitle,
-         .filter = kSaveFilter,
-         .defaultSuffix = kSaveSuffix,
-         .initialFolder = exportFolder(baseDirectory),
-         .proposedPath = exportFileName(baseDirectory, context_.editionTitle, now)});
+        exportSaveRequest(baseDirectory, exportFileName(baseDirectory, context_.editionTitle, now)));
     if (!path) {
         return;
     }
     const ExportWriteResult result = ports_.writer.write(*path, bytes);
     if (result.written) {
         resultsExported_ = true;
-        tellJournal([&](ResultsJournal& journal) { journal.exportWritten(*path); });
+        tellJournal([&](ResultsJournal& journal) { journal.exportWritten(*path, now); });
         return;
     }
     ports_.dialogs.playAlert();
-    ports_.dialogs.showWarning(kFailureTitle, kFailureText + context_.editionTitle + ".\n\n" + kFailureFileCaption +
-                                                  *path + "\n" + kFailureReasonCaption + result.failureReason + ".");
+    ports_.dialogs.showWarning(kExportFailureTitle, exportFailureText(context_.editionTitle, *path, result.failureReason));
 }
 
 void ResultsCommands::clearTable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubjectColumn.h"
+#include "WallClock.h"
 
 #include <string>
 
@@ -24,8 +25,8 @@ public:
     virtual void testStarted() = 0;
     // "Fin de la prueba" recorded every subject still running.
     virtual void testEnded() = 0;
-    // The table was written to this file.
-    virtual void exportWritten(const std::string& path) = 0;
+    // The table was written to this file, its header dated at datedAt.
+    virtual void exportWritten(const std::string& path, LocalTime datedAt) = 0;
     // "Borrar datos" emptied the whole table.
     virtual void tableCleared() = 0;
     // "Nuevo Test" emptied the result cells.

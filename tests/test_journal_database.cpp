@@ -143,7 +143,7 @@ TEST_F(JournalDatabaseTest, StoresTheSchemaVersionAndSurvivesAPowerCut)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     EXPECT_EQ(pragma(db, "user_version"), std::to_string(kJournalSchemaVersion));
-    EXPECT_EQ(kJournalSchemaVersion, 1);
+    EXPECT_EQ(kJournalSchemaVersion, 2);
     sqlite3_close(db);
 }
 
@@ -182,7 +182,7 @@ TEST_F(JournalDatabaseTest, ADamagedFileIsMovedAsideNeverDeletedAndAFreshOneMade
         ASSERT_EQ(aside.rfind(path + ".corrupt-", 0), 0u) << aside;
         EXPECT_TRUE(bytesOf(aside) == damaged) << "the damaged file was changed";
         EXPECT_EQ(fileSet(aside).size(), 1u) << "a companion appeared beside the damaged file";
-        EXPECT_EQ(pragma(database.handle(), "user_version"), "1");
+        EXPECT_EQ(pragma(database.handle(), "user_version"), std::to_string(kJournalSchemaVersion));
         EXPECT_EQ(pragma(database.handle(), "quick_check"), "ok");
     }
 }
@@ -399,7 +399,7 @@ TEST_F(JournalDatabaseTest, ASecondWindowRunsWithoutTheJournalWhileTheFirstHolds
 
     JournalDatabase afterwards = JournalDatabase::open(path);
     ASSERT_EQ(afterwards.state(), JournalState::Available) << afterwards.problem();
-    EXPECT_EQ(pragma(afterwards.handle(), "user_version"), "1");
+    EXPECT_EQ(pragma(afterwards.handle(), "user_version"), std::to_string(kJournalSchemaVersion));
     std::string name;
     sqlite3_exec(
         afterwards.handle(), "SELECT text FROM cells WHERE row = 1",

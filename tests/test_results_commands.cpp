@@ -344,7 +344,7 @@ public:
     void rowsActivated() override { note("rows activated"); }
     void testStarted() override { note("started"); }
     void testEnded() override { note("ended"); }
-    void exportWritten(const std::string& path) override { note("export " + path); }
+    void exportWritten(const std::string& path, LocalTime) override { note("export " + path); }
     void tableCleared() override { note("cleared"); }
     void resultsCleared() override { note("results cleared"); }
 

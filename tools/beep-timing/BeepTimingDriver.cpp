@@ -3,19 +3,29 @@
 // finds the beeps in the recordings of both outputs and compares them with the schedule that
 // the table and the recovery make, on the run's own clock.
 //
-//   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID] PACE
+//   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID]
+//                          [--history JOURNAL] PACE
 //   korvel_beep_timing analyse --timeline FILE --stream RAW [--naive RAW] [--max-interval-ms MS]
 //                              [--max-delay-ms MS] PACE
 //
 // PACE is --beeps N --table MS,MS,... [--beeps-per-period N] [--recovery-ms MS], the same for
 // both commands. Recordings are raw signed 16-bit mono at 44100 Hz, made while the run plays;
-// the run watches them grow to place their frames on its clock.
+// the run watches them grow to place their frames on its clock. With --history, "Historial de
+// pruebas" stands open over that journal while the run plays, and every second its list is
+// read again and another player's progress drawn, on the window's thread as in the program.
 #include "BeepOnsets.h"
 #include "BeepSink.h"
 #include "MillisecondClock.h"
 #include "EditionProfile.h"
 #include "ElapsedMillisecondClock.h"
 #include "ExpectedSchedule.h"
+#include "HistoryDialog.h"
+#include "Journal.h"
+#include "ProgressPage.h"
+#include "QtDialogs.h"
+#include "QtExportWriter.h"
+#include "SubjectsTable.h"
+#include "TestsPage.h"
 #include "RecordingClock.h"
 #include "QtRunTicks.h"
 #include "QtWallClock.h"
@@ -27,6 +37,7 @@
 #include "TimingReport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QAudioDevice>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -286,6 +297,44 @@ int runTest(const QCommandLineParser& args)
     });
     watch.start();
 
+    // The history, busy on the window's thread while the beeps play.
+    std::optional<Journal> journal;
+    SubjectsTable table = SubjectsTable::forEdition(profileFor(SportEdition::Basket));
+    QtDialogs dialogs;
+    QtExportWriter writer;
+    QtWallClock historyClock;
+    std::unique_ptr<HistoryDialog> history;
+    QTimer historyWork;
+    int historyRounds = 0;
+    if (args.isSet("history")) {
+        journal.emplace(args.value("history").toStdString());
+        if (!journal->available()) {
+            std::fprintf(stderr, "the history's journal is unavailable: %s\n", journal->problem().c_str());
+            return 2;
+        }
+        history = std::make_unique<HistoryDialog>(
+            HistoryServices{.journal = *journal,
+                            .table = table,
+                            .dialogs = dialogs,
+                            .writer = writer,
+                            .wallClock = historyClock,
+                            .profile = profileFor(SportEdition::Basket),
+                            .baseDirectory = [] { return std::string("/tmp/"); },
+                            .testRunning = [] { return true; },
+                            .loadTeam = [](const std::vector<TeamMember>&) { return false; },
+                            .restoreTest = [](const KeptTest&) { return false; }});
+        history->show();
+        history->progressPage()->reload();
+        QObject::connect(&historyWork, &QTimer::timeout, [&] {
+            history->testsPage()->reload();
+            QComboBox* players = history->progressPage()->playerList();
+            players->setCurrentIndex((players->currentIndex() + 1) % std::max(1, players->count()));
+            history->grab();
+            ++historyRounds;
+        });
+        historyWork.start(1000);
+    }
+
     RecordingTee tee(stream, naive.get(), clock);
     QtWallClock wallClock;
     SilentView view;
@@ -319,6 +368,9 @@ int runTest(const QCommandLineParser& args)
     }
     std::printf("played %zu beeps; the server's latency from writing to hearing: %.1f ms\n", tee.dueMs().size(),
                 stream.latencyMs());
+    if (history) {
+        std::printf("the history stood open: its list read again and a progress drawn %d times\n", historyRounds);
+    }
     return 0;
 }
 
@@ -444,6 +496,7 @@ int main(int argc, char* argv[])
         {"naive-output", "Output id for the QSoundEffect beeps.", "id"},
         {"stream", "Recording of the stream sink's output.", "file"},
         {"naive", "Recording of the QSoundEffect output.", "file"},
+        {"history", "A journal whose history stands open and busy while the run plays.", "file"},
         {"max-interval-ms", "Largest interval error that passes (ms).", "ms", "1"},
         {"max-delay-ms", "Longest time from a beep's due time to its sound that passes (ms).", "ms", "600"},
     });

@@ -56,9 +56,9 @@ void TableJournal::testEnded()
     keep([&](LocalTime now) { journal_.recordTestEnded(journalRows(table_), now); });
 }
 
-void TableJournal::exportWritten(const std::string& path)
+void TableJournal::exportWritten(const std::string& path, LocalTime datedAt)
 {
-    keep([&](LocalTime now) { journal_.recordExport(path, now); });
+    keep([&](LocalTime now) { journal_.recordExport(path, now, datedAt); });
 }
 
 void TableJournal::tableCleared()

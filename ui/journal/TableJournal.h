@@ -25,7 +25,7 @@ public:
     void rowsActivated() override;
     void testStarted() override;
     void testEnded() override;
-    void exportWritten(const std::string& path) override;
+    void exportWritten(const std::string& path, LocalTime datedAt) override;
     void tableCleared() override;
     void resultsCleared() override;
 

@@ -6,6 +6,7 @@
 #include "CourtPanel.h"
 #include "FlatButton.h"
 #include "HelpPanel.h"
+#include "HistoryDialog.h"
 #include "IdleInhibitor.h"
 #include "InputEventTime.h"
 #include "JournalFile.h"
@@ -23,12 +24,14 @@
 #include "SubjectsGrid.h"
 #include "SubjectsPanel.h"
 #include "TableJournal.h"
+#include "TeamTable.h"
 #include "TestRun.h"
 #include "WindowRunView.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace korvel {
@@ -167,7 +170,8 @@ void MainWindow::buildRun()
             return JournalTestStart{.mode = run_->mode().value_or(TestMode::EffortTest),
                                     .initialPeriod = configuration_->initialPeriod(),
                                     .initialSpeedText = run_->initialSpeedText(),
-                                    .startedAt = services_.wallClock.localNow()};
+                                    .startedAt = services_.wallClock.localNow(),
+                                    .warmUp = configuration_->warmUpOption()};
         },
         // Told after the screen's change is made but before it is shown: the notice waits
         // for the handler to finish.
@@ -213,6 +217,10 @@ void MainWindow::connectCommands()
     onClick(CommandBar::Command::About, &MainWindow::onAboutClicked);
     connect(startPanel_, &StartPanel::startRequested, this, &MainWindow::onBeginClicked);
     connect(startPanel_, &StartPanel::aboutRequested, this, &MainWindow::onAboutClicked);
+    connect(startPanel_, &StartPanel::historyRequested, this, &MainWindow::openHistory);
+    connect(subjectsPanel_, &SubjectsPanel::historyRequested, this, &MainWindow::openHistory);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+            &MainWindow::openHistory);
     connect(configuration_, &ConfigurationPanel::newTestRequested, this, &MainWindow::onNewTestClicked);
     connect(configuration_, &ConfigurationPanel::periodPreviewed, this,
             [this](int period) { run_->previewPeriod(period); });
@@ -311,13 +319,58 @@ void MainWindow::offerRecovery()
         journal_->dismiss(test->id);
         return;
     }
-    journal_->recordRestored(test->id);
-    results_->restore({.rows = test->rows,
-                       .endedAt = test->endedAt,
-                       .initialPeriod = test->start.initialPeriod,
-                       .initialSpeedText = test->start.initialSpeedText});
+    restoreTest(test->id, {.rows = test->rows,
+                           .endedAt = test->endedAt,
+                           .initialPeriod = test->start.initialPeriod,
+                           .initialSpeedText = test->start.initialSpeedText});
+}
+
+void MainWindow::restoreTest(std::int64_t testId, const RestoredResults& results)
+{
+    journal_->recordRestored(testId);
+    results_->restore(results);
     // As after "Fin de la prueba": the results can be exported or cleared, and a new test prepared.
     commands_->setSituation(CommandBar::Situation::Ended);
+}
+
+bool MainWindow::emptyTable()
+{
+    if (table_.hasNamedRow()) {
+        results_->clearTable();
+    }
+    return !table_.hasNamedRow();
+}
+
+void MainWindow::openHistory()
+{
+    if (!journal_) {
+        return;
+    }
+    HistoryDialog dialog(
+        HistoryServices{
+            .journal = *journal_,
+            .table = table_,
+            .dialogs = services_.dialogs,
+            .writer = services_.writer,
+            .wallClock = services_.wallClock,
+            .profile = profile_,
+            .baseDirectory = [this] { return baseDirectory_.toStdString(); },
+            .testRunning = [this] { return run_->isRunning(); },
+            .loadTeam = [this](const std::vector<TeamMember>& members) {
+                return emptyTable() && loadTeamIntoTable(table_, members, tableJournal_.get()) > 0;
+            },
+            .restoreTest = [this](const KeptTest& test) {
+                if (!emptyTable()) {
+                    return false;
+                }
+                restoreTest(test.summary.id, {.rows = test.rows,
+                                              .endedAt = test.summary.endedAt.value_or(test.summary.startedAt),
+                                              .initialPeriod = test.summary.initialPeriod,
+                                              .initialSpeedText = test.summary.initialSpeedText});
+                return true;
+            }},
+        this);
+    dialog.exec();
 }
 
 void MainWindow::showJournalNotice()

@@ -27,6 +27,7 @@ class SubjectsPanel;
 class TableJournal;
 class TestRun;
 class WindowRunView;
+struct RestoredResults;
 
 // The window a test is run from: command bar, configuration, live display, subjects table and court.
 // Dressed for the edition. It owns the run and the results and holds no test logic of its own.
@@ -80,6 +81,9 @@ private:
     void endProgram();
     void checkJournal();
     void offerRecovery();
+    void restoreTest(std::int64_t testId, const RestoredResults& results);
+    void openHistory();
+    bool emptyTable();
     void showJournalNotice();
 
     MainWindowServices services_;

@@ -20,6 +20,8 @@ constexpr QSize kAboutButton(65, 72);
 constexpr QSize kStartButton(233, 72);
 constexpr int kButtonGap = 8;
 constexpr int kButtonsTop = 474;
+constexpr QSize kHistoryButton(181, 28);
+constexpr int kHistoryTop = kButtonsTop + 72 + 8;
 
 const QColor kMaroon(128, 0, 0);
 
@@ -86,7 +88,13 @@ StartPanel::StartPanel(const EditionProfile& profile, QWidget* parent) : QFrame(
     beginButton_->setFont(italicFont(QStringLiteral("Arial"), 19, true));
     beginButton_->setCaptionColor(kGrey);
 
+    historyButton_ = makeWhiteButton(this, "historyButton", QString(), QSize());
+    historyButton_->setText(QStringLiteral("&Historial de pruebas..."));
+    historyButton_->setFont(italicFont(QStringLiteral("Arial"), 13, false));
+    historyButton_->setCaptionColor(kGrey);
+
     connect(beginButton_, &QAbstractButton::clicked, this, &StartPanel::startRequested);
+    connect(historyButton_, &QAbstractButton::clicked, this, &StartPanel::historyRequested);
     connect(aboutButton_, &QAbstractButton::clicked, this, &StartPanel::aboutRequested);
 }
 
@@ -100,6 +108,8 @@ void StartPanel::resizeEvent(QResizeEvent* event)
     const int pairLeft = (width - pairWidth) / 2;
     aboutButton_->setGeometry(QRect(QPoint(pairLeft, kButtonsTop), kAboutButton));
     beginButton_->setGeometry(QRect(QPoint(pairLeft + kAboutButton.width() + kButtonGap, kButtonsTop), kStartButton));
+    // Below the pair, which keeps its place.
+    historyButton_->setGeometry(QRect(QPoint((width - kHistoryButton.width()) / 2, kHistoryTop), kHistoryButton));
     QFrame::resizeEvent(event);
 }
 

@@ -22,6 +22,7 @@ public:
 signals:
     void startRequested();
     void aboutRequested();
+    void historyRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -32,6 +33,7 @@ private:
     EffectLabel* subtitle_ = nullptr;
     FlatButton* aboutButton_ = nullptr;
     FlatButton* beginButton_ = nullptr;
+    FlatButton* historyButton_ = nullptr;
 };
 
 }  // namespace korvel

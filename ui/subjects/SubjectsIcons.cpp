@@ -54,6 +54,19 @@ QIcon clearTableIcon()
     }));
 }
 
+QIcon historyIcon()
+{
+    return QIcon(drawnPixmap(20, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 40, 120), 1.5));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(10, 10), 8, 8);
+        p.setPen(QPen(QColor(40, 40, 120), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 10), QPointF(10, 5));
+        p.drawLine(QPointF(10, 10), QPointF(13.5, 12));
+    }));
+}
+
 QIcon rowButtonIcon()
 {
     return QIcon(drawnPixmap(13, [](QPainter& p) {

@@ -51,7 +51,15 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
     exportButton_ = makeToolButton(QStringLiteral("exportButton"),
                                    QStringLiteral("Exportar los registros de todos los Sujetos"), exportIcon(),
                                    profile, this);
+    historyButton_ = makeToolButton(QStringLiteral("historyButton"),
+                                    QStringLiteral("Historial de pruebas y equipos (Ctrl+H)"), historyIcon(), profile,
+                                    this);
+    historyButton_->setEnabled(true);
     connect(clearButton_, &QAbstractButton::clicked, this, &SubjectsPanel::clearRequested);
+    connect(historyButton_, &QAbstractButton::clicked, this, [this] {
+        grid_->commitEdit();
+        emit historyRequested();
+    });
     connect(exportButton_, &QAbstractButton::clicked, this, [this] {
         grid_->commitEdit();
         emit exportRequested();
@@ -127,6 +135,8 @@ void SubjectsPanel::layOut()
         subjectsLayout(size(), table_.rowCount(), table_.hasColumn(SubjectColumn::Vo2Max));
     titleBar_->setGeometry(layout.titleBar);
     clearButton_->setGeometry(layout.clearButton);
+    // Over the right end of the title bar, beside the clear button: the bar's caption is left-aligned.
+    historyButton_->setGeometry(layout.clearButton.translated(-layout.clearButton.width() + 1, 0));
     exportButton_->setGeometry(layout.exportButton);
     exportButton_->raise();
     grid_->setGeometry(layout.frame);

@@ -38,6 +38,8 @@ signals:
     // Any cell edit in progress has been committed before this is sent.
     void exportRequested();
     void clearRequested();
+    // The history of the tests and the teams was asked for; a cell edit in progress is committed.
+    void historyRequested();
     // A row's stop button (table row number, 1 onwards), with the time stamp of the mouse
     // press that made the click (QInputEvent::timestamp), or 0 when no press made it.
     void rowButtonPressed(int row, quint64 pressedAt);
@@ -63,6 +65,7 @@ private:
     QWidget* titleBar_;
     FlatButton* exportButton_;
     FlatButton* clearButton_;
+    FlatButton* historyButton_;
     std::vector<FlatButton*> rowButtons_;
     QMenu* popup_;
     QAction* reactivate_;
