@@ -10,6 +10,7 @@
 #include "TestRun.h"
 #include "TestsPage.h"
 #include "support/FakeRunPorts.h"
+#include "support/RecordingIdleInhibitor.h"
 #include "support/ResultsFakes.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace korvel {
 namespace {
@@ -44,6 +46,7 @@ using testing::RecordingSink;
 class AvailableSound : public SoundOutputCheck {
 public:
     bool soundAvailable() const override { return true; }
+    std::optional<QuietOutput> quietOutput() const override { return std::nullopt; }
 };
 
 // The real main window over a data folder of the test's own; the history dialog is worked
@@ -60,6 +63,7 @@ protected:
                                                                  .sound = sink,
                                                                  .soundCheck = soundCheck,
                                                                  .soundPlaying = [] { return true; },
+                                                                 .awake = awake,
                                                                  .dialogs = dialogs,
                                                                  .writer = writer,
                                                                  .applicationDirectory = appDir.path(),
@@ -152,6 +156,7 @@ protected:
     AvailableSound soundCheck;
     FakeDialogs dialogs;
     FakeWriter writer;
+    testing::RecordingIdleInhibitor awake;
     std::unique_ptr<MainWindow> window;
 };
 

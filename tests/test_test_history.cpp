@@ -51,7 +51,8 @@ protected:
                          testing::FakeWriter& writer)
             : journal(path)
             , table(12, true)
-            , results(ExportContext{.editionTitle = kTitle,
+            , results(profileFor(SportEdition::Basket),
+                      ExportContext{.editionTitle = kTitle,
                                     .baseDirectory = [] { return std::string("/home/coach/"); },
                                     .initialPeriod = [] { return 1; },
                                     .initialSpeedText = [] { return std::string("8,5"); }},
