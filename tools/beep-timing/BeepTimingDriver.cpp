@@ -3,13 +3,16 @@
 // finds the beeps in the recordings of both outputs and compares them with the schedule that
 // the table and the recovery make, on the run's own clock.
 //
-//   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID] PACE
+//   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID] [--events FILE] PACE
 //   korvel_beep_timing analyse --timeline FILE --stream RAW [--naive RAW] [--max-interval-ms MS]
 //                              [--max-delay-ms MS] PACE
 //
 // PACE is --beeps N --table MS,MS,... [--beeps-per-period N] [--recovery-ms MS], the same for
 // both commands. Recordings are raw signed 16-bit mono at 44100 Hz, made while the run plays;
-// the run watches them grow to place their frames on its clock.
+// the run watches them grow to place their frames on its clock. --events writes, on the wall
+// clock in ms since the epoch (as the fault recorder stamps what it hears): "start MS" as the
+// run starts, "sound MS 0" and "sound MS 1" as the stream sink loses its output and plays
+// again, each at once, and at the end "due MS" for each beep.
 #include "BeepOnsets.h"
 #include "BeepSink.h"
 #include "MillisecondClock.h"
@@ -221,6 +224,36 @@ QAudioDevice outputWithId(const QString& id)
     return {};
 }
 
+double epochMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The events file, written line by line as things happen, for a script that acts on them.
+class EventLog {
+public:
+    explicit EventLog(const QString& path) : file_(path.isEmpty() ? nullptr : std::fopen(qPrintable(path), "w")) {}
+    ~EventLog()
+    {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    void write(const char* what, double atMs, const char* detail = "")
+    {
+        if (file_ != nullptr) {
+            std::fprintf(file_, "%s %.1f%s\n", what, atMs, detail);
+            std::fflush(file_);
+        }
+    }
+
+private:
+    std::FILE* file_;
+};
+
 // Polls `ready` every 50 ms up to `timeoutMs`, keeping the event loop running.
 bool waitFor(const std::function<bool()>& ready, int timeoutMs)
 {
@@ -275,6 +308,8 @@ int runTest(const QCommandLineParser& args)
             recordings.emplace_back(name, RecordingWatch(args.value(name)));
         }
     }
+    EventLog events(args.value("events"));
+    bool streaming = true;
     QTimer watch;
     watch.setTimerType(Qt::PreciseTimer);
     watch.setInterval(2);
@@ -282,6 +317,10 @@ int runTest(const QCommandLineParser& args)
         const double now = clock.nowMs();
         for (auto& [name, recording] : recordings) {
             recording.observe(now);
+        }
+        if (stream.isStreaming() != streaming) {
+            streaming = !streaming;
+            events.write("sound", epochMs(), streaming ? " 1" : " 0");
         }
     });
     watch.start();
@@ -299,10 +338,15 @@ int runTest(const QCommandLineParser& args)
 
     const auto beeps = static_cast<std::size_t>(args.value("beeps").toInt());
     const std::uint32_t startMs = clock.nowMs();
+    events.write("start", epochMs());
     run.start();
     waitFor([&] { return tee.heard() >= beeps; }, 60 * 60 * 1000);
     run.stop();
     waitFor([] { return false; }, 1500);  // the last beep plays out
+    const double wallMinusClock = epochMs() - clock.nowMs();
+    for (const std::uint32_t due : tee.dueMs()) {
+        events.write("due", wallMinusClock + static_cast<std::int32_t>(due - startMs) + startMs);
+    }
 
     QFile timeline(args.value("timeline"));
     if (!timeline.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -444,6 +488,7 @@ int main(int argc, char* argv[])
         {"naive-output", "Output id for the QSoundEffect beeps.", "id"},
         {"stream", "Recording of the stream sink's output.", "file"},
         {"naive", "Recording of the QSoundEffect output.", "file"},
+        {"events", "Beeps due and the stream sink's sound lost or back, on the wall clock, as they come.", "file"},
         {"max-interval-ms", "Largest interval error that passes (ms).", "ms", "1"},
         {"max-delay-ms", "Longest time from a beep's due time to its sound that passes (ms).", "ms", "600"},
     });

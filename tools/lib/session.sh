@@ -241,7 +241,7 @@ session_start_pipewire() {
   local pid
   for pid in "${SESSION_PIPEWIRE_PIDS[@]}"; do
     session_boost "$pid"
-    chrt -f -a -p 20 "$pid" 2>/dev/null || true
+    session_realtime_threads "$pid"
   done
   session_poll 10 pactl info >/dev/null 2>&1 || { cat "$log" >&2; session_fail "pipewire-pulse does not answer"; }
   # Just after it answers, pipewire-pulse may refuse a module or a default for a moment.
@@ -250,6 +250,16 @@ session_start_pipewire() {
   done
   session_poll 10 session_default_sink_is "${SESSION_SINKS[0]}" ||
     session_fail "pipewire-pulse did not take ${SESSION_SINKS[0]} as the default sink"
+}
+
+# Real-time scheduling for every thread of a process that does not have it yet: PipeWire gives
+# its data threads a higher priority of its own, which is kept.
+session_realtime_threads() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    [ "$(chrt -p "${task##*/}" 2>/dev/null | grep -c SCHED_OTHER)" -eq 1 ] || continue
+    chrt -f -p 20 "${task##*/}" 2>/dev/null || true
+  done
 }
 
 session_load_null_sink() {
