@@ -334,12 +334,12 @@ TEST_F(BeepStreamTest, AfterTheDeviceStallsTheBeepsComeBackOnTime)
 
 TEST_F(BeepStreamTest, PassingWobbleOfTheDevicesAccountChangesNothing)
 {
-    // Up to 0.6 ms either way all the time, as the sound server's account does, and 30 ms for
-    // 200 ms now and then.
+    // Up to 0.6 ms either way all the time, as the sound server's reports do, and 30 ms for
+    // 60 ms (an odd report or two) now and then; a step that lasts is followed (StepWithABeepQueued).
     device_.wobbleUs = [](std::int64_t frame) {
         const std::int64_t ms = frame * 1000 / kRate;
         const std::int64_t wobble = (ms * 37 % 13 - 6) * 100;
-        return ms % 1000 >= 500 && ms % 1000 < 700 ? wobble + 30000 : wobble;
+        return ms % 1000 >= 500 && ms % 1000 < 560 ? wobble + 30000 : wobble;
     };
     const std::vector<std::int64_t> due = {1500, 2100, 2700, 3300, 3900};
     for (const std::int64_t d : due) {
@@ -407,6 +407,34 @@ TEST_P(LastingShift, IsCorrectedOnceAndTheBeepsAfterAreOnTime)
 
 // 30 ms later or earlier, trimmed in the silence; 60 ms later, past the jump.
 INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, LastingShift, ::testing::Values(1323, -1323, 2646));
+
+// The device's account steps for good while a beep is queued, as PipeWire's does when its
+// graph, held up, loses a cycle: the queue is written again on the new account before the beep
+// sounds, and the beep is heard on time and whole.
+class StepWithABeepQueued : public BeepStreamTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(StepWithABeepQueued, TheBeepIsWrittenAgainAndHeardOnTimeAndWhole)
+{
+    const std::int64_t stepFrames = GetParam();
+    beep(1500);
+    advanceTo(1250);  // the beep is in the queue
+    device_.setPipelineFrames(441 + stepFrames);
+    beep(2500);
+    advance(1500);
+    expectHeardAtDue({1500, 2500});
+    EXPECT_NEAR(static_cast<double>(stream_.skippedFrames()), static_cast<double>(stepFrames), 1.0);
+    // Whole: one stretch of sound per beep, as long as the beep.
+    const auto& out = device_.heard();
+    std::int64_t stretches = 0;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        stretches += out[i] != 0 && out[i - 1] == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(stretches, 2);
+    EXPECT_EQ(soundBetween(1500, 2500), soundBetween(2500, 3500));
+}
+
+// 30 ms later, a 2048-frame cycle at 48 kHz later (42.7 ms), 30 ms earlier.
+INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, StepWithABeepQueued, ::testing::Values(1323, 1882, -1323));
 
 TEST_F(BeepStreamTest, ASoundHandedOverAfterItsPlaceWasWrittenIsWrittenThereAgain)
 {

@@ -144,17 +144,44 @@ void BeepStream::correct(std::int64_t nowMs, std::int64_t expected, std::int64_t
 
 void BeepStream::trim(std::int64_t firm)
 {
+    if (silenceOwed_ != 0) {
+        return;
+    }
     // Only where nothing sounds from the frames the device may be playing on: a sound placed
     // there later lands on the trimmed timeline, and no sound is cut or stretched.
     const std::optional<std::int64_t> lag = lagWatch_.settled();
-    if (!lag || silenceOwed_ != 0 || head_ + *lag < firm
-        || mixer_.soundsBetween(firm, head_ + std::max<std::int64_t>(*lag, 0))) {
+    if (lag && head_ + *lag >= firm && !mixer_.soundsBetween(firm, head_ + std::max<std::int64_t>(*lag, 0))) {
+        // Behind, the timeline skips silence nobody will miss; ahead, it writes silence again.
+        head_ += *lag;
+        skipped_ += *lag;
+        lagWatch_.reset();
         return;
     }
-    // Behind, the timeline skips silence nobody will miss; ahead, it writes silence again.
-    head_ += *lag;
-    skipped_ += *lag;
+    const std::optional<std::int64_t> step = lagWatch_.stepped(timing_.stepSpanMs, frameAtUs(timing_.stepUs),
+                                                               frameAtUs(timing_.stepSpreadUs));
+    if (step) {
+        shift(*step, firm);
+    }
+}
+
+void BeepStream::shift(std::int64_t frames, std::int64_t firm)
+{
+    // The device's account stepped: what it holds from the firm frames on is written again on
+    // the new account, sounds queued included, so that they are heard on time. Only when nothing
+    // sounds where the rewriting begins, in what the device held there nor in what replaces it
+    // (the device may have taken a little more than the firm frames): nothing is cut or heard twice.
+    // The device's account already holds the step: a later one is not in the queue.
+    const std::int64_t firmFrames = frameAtUs(timing_.firmMs * 1000LL);
+    const std::int64_t held = std::min(written_, latencyFrames_ - std::max<std::int64_t>(frames, 0) - firmFrames);
+    const std::int64_t landing = head_ + frames;
+    const std::int64_t from = landing - std::clamp<std::int64_t>(landing - firm, 0, std::max<std::int64_t>(held, 0));
+    if (mixer_.soundsBetween(std::min(from, from - frames), std::max(from, from - frames) + firmFrames)) {
+        return;
+    }
+    head_ = landing;
+    skipped_ += frames;
     lagWatch_.reset();
+    rewriteFrom(from);
 }
 
 void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce)

@@ -77,6 +77,7 @@ private:
     void rewriteFrom(std::int64_t frame);
     void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce);
     void trim(std::int64_t firm);
+    void shift(std::int64_t frames, std::int64_t firm);
     void jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce);
     void dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom);
     void dropOverdueStarts(std::int64_t frame);

@@ -24,6 +24,36 @@ std::optional<std::int64_t> LagWatch::observe(std::int64_t nowMs, std::int64_t l
     return std::nullopt;
 }
 
+namespace {
+
+std::int64_t median(std::vector<std::int64_t> lags)
+{
+    const auto middle = lags.begin() + static_cast<std::ptrdiff_t>(lags.size() / 2);
+    std::nth_element(lags.begin(), middle, lags.end());
+    return *middle;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> LagWatch::stepped(int spanMs, std::int64_t leastFrames, std::int64_t spreadFrames) const
+{
+    if (seen_.empty() || seen_.back().first - seen_.front().first < spanMs) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> lags;
+    for (auto reading = seen_.rbegin(); reading != seen_.rend() && seen_.back().first - reading->first <= spanMs;
+         ++reading) {
+        lags.push_back(reading->second);
+    }
+    const std::int64_t middle = median(lags);
+    const bool together = std::all_of(lags.begin(), lags.end(),
+                                      [&](std::int64_t lag) { return std::abs(lag - middle) <= spreadFrames; });
+    if (!together || std::abs(middle) < leastFrames) {
+        return std::nullopt;
+    }
+    return middle;
+}
+
 std::optional<std::int64_t> LagWatch::settled() const
 {
     // Readings over most of the window: after a stall of the program, those from before it
@@ -36,12 +66,11 @@ std::optional<std::int64_t> LagWatch::settled() const
     for (const auto& reading : seen_) {
         lags.push_back(reading.second);
     }
-    const auto middle = lags.begin() + static_cast<std::ptrdiff_t>(lags.size() / 2);
-    std::nth_element(lags.begin(), middle, lags.end());
-    if (std::abs(*middle) < trimFromFrames_) {
+    const std::int64_t middle = median(std::move(lags));
+    if (std::abs(middle) < trimFromFrames_) {
         return std::nullopt;
     }
-    return *middle;
+    return middle;
 }
 
 }  // namespace korvel
