@@ -108,6 +108,16 @@ session_boost() {
   fi
 }
 
+# A recorder of a sink's monitor as the sound server's own threads are scheduled, only lower:
+# on a busy machine a recorder held up loses samples (PipeWire keeps little of a capture
+# stream for a late reader), which shifts everything it stamps after.
+session_boost_recorder() {
+  session_boost "$1"
+  if [ "$(id -u)" -eq 0 ]; then
+    chrt -f -a -p 10 "$1" 2>/dev/null || true
+  fi
+}
+
 # Polls a command until it succeeds or `seconds` have passed.
 session_poll() {
   local seconds="$1"
@@ -324,7 +334,7 @@ session_record() {
   setsid parec -d "$1.monitor" --format=s16le --rate=44100 --channels=1 --latency-msec=50 >"$2" &
   SESSION_PIDS+=("$!")
   SESSION_LAST_PID=$!
-  session_boost "$SESSION_LAST_PID"
+  session_boost_recorder "$SESSION_LAST_PID"
 }
 
 # Records a sink's monitor with the fault recorder, which ties every sample to the clock: a
@@ -335,7 +345,7 @@ session_record() {
 session_record_timed() {
   session_spawn "$(dirname "${KORVEL_BINARY:-$SESSION_ROOT/build/bin/korvel}")/korvel_fault_recorder" \
     --source "$1.monitor" --spans "$2/spans" --onsets "$2/onsets" --raw "$2/sound"
-  session_boost "$SESSION_LAST_PID"
+  session_boost_recorder "$SESSION_LAST_PID"
 }
 
 # The sounds heard so far by a timed recording.
