@@ -5,7 +5,7 @@
 //
 //   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID] [--events FILE] PACE
 //   korvel_beep_timing analyse --timeline FILE --stream RAW [--naive RAW] [--max-interval-ms MS]
-//                              [--max-delay-ms MS] PACE
+//                              [--max-delay-ms MS] [--placement line|local] PACE
 //
 // PACE is --beeps N --table MS,MS,... [--beeps-per-period N] [--recovery-ms MS], the same for
 // both commands. Recordings are raw signed 16-bit mono at 44100 Hz, made while the run plays;
@@ -60,6 +60,8 @@ constexpr int kLoudThreshold = 8000;
 constexpr int kQuietGapMs = 50;
 constexpr int kShortestBeepMs = 350;  // the beep is 0.46 s loud; the alert is shorter
 constexpr double kMatchWindowMs = 200;
+// The deliveries after a frame that place it, with --placement local.
+constexpr double kLocalPlacementMs = 300;
 
 class SilentView : public RunView {
 public:
@@ -198,6 +200,7 @@ public:
     {
         return clock_.deliveries().empty() ? std::nullopt : std::optional(clock_.line());
     }
+    const std::vector<RecordingClock::Delivery>& deliveries() const { return clock_.deliveries(); }
 
 private:
     std::filesystem::path path_;
@@ -360,16 +363,35 @@ int runTest(const QCommandLineParser& args)
             out << name << ' ' << QString::number(placement->firstMs, 'f', 3) << ' '
                 << QString::number(placement->msPerFrame, 'g', 12) << '\n';
         }
+        for (const RecordingClock::Delivery& delivery : recording.deliveries()) {
+            out << "delivery " << name << ' ' << QString::number(delivery.atMs, 'f', 3) << ' ' << delivery.frames
+                << '\n';
+        }
     }
     std::printf("played %zu beeps; the server's latency from writing to hearing: %.1f ms\n", tee.dueMs().size(),
                 stream.latencyMs());
     return 0;
 }
 
-// The timeline: the run's clock at the start beep, and each recording's frame placement, by name.
+// The timeline: the run's clock at the start beep, and each recording's frame placement and
+// deliveries, by name.
 struct Timeline {
     std::optional<double> startMs;
     QHash<QString, RecordingClock::Line> recordings;
+    QHash<QString, std::shared_ptr<RecordingClock>> deliveries;
+};
+
+// Where a recording's frames fall on the run's clock: on the line through the whole recording,
+// or, for a source that loses time in steps, by the deliveries just after each frame.
+struct Placement {
+    RecordingClock::Line line;
+    std::shared_ptr<RecordingClock> local;
+
+    double timeOf(std::size_t frame) const
+    {
+        return local ? local->localTimeOf(frame, kLocalPlacementMs)
+                     : line.firstMs + static_cast<double>(frame) * line.msPerFrame;
+    }
 };
 
 Timeline readTimeline(const QString& path)
@@ -384,6 +406,12 @@ Timeline readTimeline(const QString& path)
                 timeline.startMs = fields[1].toDouble();
             } else if (fields.size() == 3) {
                 timeline.recordings.insert(fields[0], RecordingClock::Line{fields[1].toDouble(), fields[2].toDouble()});
+            } else if (fields.size() == 4 && fields[0] == "delivery") {
+                auto& clock = timeline.deliveries[fields[1]];
+                if (!clock) {
+                    clock = std::make_shared<RecordingClock>(kRecordingRate);
+                }
+                clock->delivered(fields[2].toDouble(), fields[3].toULongLong());
             }
         }
     }
@@ -391,7 +419,7 @@ Timeline readTimeline(const QString& path)
 }
 
 std::optional<TimingReport> analyseRecording(const std::vector<double>& scheduleMs, const QString& path,
-                                             std::optional<RecordingClock::Line> placement)
+                                             std::optional<Placement> placement)
 {
     QFile file(path);
     if (!placement || !file.open(QIODevice::ReadOnly)) {
@@ -403,7 +431,7 @@ std::optional<TimingReport> analyseRecording(const std::vector<double>& schedule
     std::vector<double> onsetsMs;
     for (const LoudSpan& span : findLoudSpans(samples, kLoudThreshold, kQuietGapMs * kRecordingRate / 1000)) {
         if (span.lengthFrames >= kShortestBeepMs * kRecordingRate / 1000) {
-            onsetsMs.push_back(placement->firstMs + static_cast<double>(span.startFrame) * placement->msPerFrame);
+            onsetsMs.push_back(placement->timeOf(static_cast<std::size_t>(span.startFrame)));
         }
     }
     return compareTiming(scheduleMs, onsetsMs, kMatchWindowMs);
@@ -430,8 +458,12 @@ int analyse(const QCommandLineParser& args)
     for (double& due : schedule) {
         due += *timeline.startMs;
     }
-    auto placement = [&](const char* name) {
-        return timeline.recordings.contains(name) ? std::optional(timeline.recordings.value(name)) : std::nullopt;
+    const bool local = args.value("placement") == QLatin1String("local");
+    auto placement = [&](const char* name) -> std::optional<Placement> {
+        if (!timeline.recordings.contains(name)) {
+            return std::nullopt;
+        }
+        return Placement{timeline.recordings.value(name), local ? timeline.deliveries.value(name) : nullptr};
     };
     const std::optional<TimingReport> stream = analyseRecording(schedule, args.value("stream"), placement("stream"));
     const std::optional<TimingReport> naive =
@@ -490,6 +522,8 @@ int main(int argc, char* argv[])
         {"naive", "Recording of the QSoundEffect output.", "file"},
         {"events", "Beeps due and the stream sink's sound lost or back, on the wall clock, as they come.", "file"},
         {"max-interval-ms", "Largest interval error that passes (ms).", "ms", "1"},
+        {"placement", "How a recording's frames are placed on the clock: line, or local for a source that loses "
+                      "time in steps.", "line|local", "line"},
         {"max-delay-ms", "Longest time from a beep's due time to its sound that passes (ms).", "ms", "600"},
     });
     args.process(app);
