@@ -5,7 +5,7 @@
 //
 //   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID] [--events FILE] PACE
 //   korvel_beep_timing analyse --timeline FILE --stream RAW [--naive RAW] [--max-interval-ms MS]
-//                              [--max-delay-ms MS] [--placement line|local] PACE
+//                              [--max-delay-ms MS] [--max-missing N] [--placement line|local] PACE
 //
 // PACE is --beeps N --table MS,MS,... [--beeps-per-period N] [--recovery-ms MS], the same for
 // both commands. Recordings are raw signed 16-bit mono at 44100 Hz, made while the run plays;
@@ -495,11 +495,13 @@ int analyse(const QCommandLineParser& args)
     // A beep heard before it is due, or long after, is wrong however even its intervals are.
     const double limit = args.value("max-interval-ms").toDouble();
     const double delayLimit = args.value("max-delay-ms").toDouble();
-    const bool good = stream->heard == stream->expected && stream->unexpected == 0
+    const int missingAllowed = args.value("max-missing").toInt();
+    const bool good = stream->heard + missingAllowed >= stream->expected && stream->unexpected == 0
                       && stream->maxIntervalErrorMs <= limit && stream->minDelayMs >= 0
                       && stream->maxDelayMs <= delayLimit;
-    std::printf("stream sink: %s (limit %s ms per interval, due time to sound within 0 to %s ms, no beep missing)\n",
-                good ? "PASS" : "FAIL", qPrintable(number(limit)), qPrintable(number(delayLimit)));
+    std::printf("stream sink: %s (limit %s ms per interval, due time to sound within 0 to %s ms, %s)\n",
+                good ? "PASS" : "FAIL", qPrintable(number(limit)), qPrintable(number(delayLimit)),
+                missingAllowed == 0 ? "no beep missing" : qPrintable(QStringLiteral("at most %1 beeps missing").arg(missingAllowed)));
     return good ? 0 : 1;
 }
 
@@ -525,6 +527,7 @@ int main(int argc, char* argv[])
         {"placement", "How a recording's frames are placed on the clock: line, or local for a source that loses "
                       "time in steps.", "line|local", "line"},
         {"max-delay-ms", "Longest time from a beep's due time to its sound that passes (ms).", "ms", "600"},
+        {"max-missing", "Beeps that may be missing and still pass.", "count", "0"},
     });
     args.process(app);
     const QStringList positional = args.positionalArguments();
