@@ -574,6 +574,22 @@ INSTANTIATE_TEST_SUITE_P(HalfAThreeAndTwelveSeconds, ProgramStall,
                          ::testing::Values(StallCase{500, false}, StallCase{3000, false}, StallCase{12000, false},
                                            StallCase{500, true}, StallCase{3000, true}, StallCase{12000, true}));
 
+TEST_F(BeepStreamTest, ASingleReportFarOffMovesNothing)
+{
+    // A server held up with its device answers once with the position from before the hold-up,
+    // 100 ms behind, and catches up at once.
+    device_.wobbleUs = [](std::int64_t frame) {
+        return frame >= framesAt(1300) && frame < framesAt(1305) ? 100000 : 0;
+    };
+    beep(1000);
+    beep(1500);
+    beep(2100);
+    advance(1000);
+    expectHeardAtDue({1000, 1500, 2100});
+    EXPECT_EQ(stream_.skippedFrames(), 0);
+    EXPECT_EQ(remnants(), 0);
+}
+
 TEST_F(BeepStreamTest, AnAccountStillOffJustAfterAStallIsTrimmedAwayBeforeTheNextBeeps)
 {
     // The device stalls for 300 ms with its queue full, and for 200 ms after it its account of

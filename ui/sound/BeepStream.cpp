@@ -127,7 +127,10 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::optional<std::int64
     head_ += count - silence;
     written_ += count - replaced;
     const std::int64_t heard = frameAtUs(now * 1000);
-    latencyFrames_ = expected - heard;
+    // The account of a turn that may begin a jump is not what the device held before it.
+    if (!lagWatch_.jumpPending()) {
+        latencyFrames_ = expected - heard;
+    }
     std::erase_if(startBeeps_, [&](std::int64_t start) { return start < heard; });
     return Block{block_, replaced};
 }

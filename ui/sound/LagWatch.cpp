@@ -5,6 +5,12 @@
 #include <vector>
 
 namespace korvel {
+namespace {
+
+// Readings further apart than this mean the writer was held up between them.
+constexpr std::int64_t kHeldUpMs = 50;
+
+}  // namespace
 
 LagWatch::LagWatch(std::int64_t jumpFrames, int windowMs, std::int64_t trimFromFrames)
     : jumpFrames_(jumpFrames), windowMs_(windowMs), trimFromFrames_(trimFromFrames)
@@ -13,10 +19,19 @@ LagWatch::LagWatch(std::int64_t jumpFrames, int windowMs, std::int64_t trimFromF
 
 std::optional<std::int64_t> LagWatch::observe(std::int64_t nowMs, std::int64_t lagFrames)
 {
+    // The writer held up itself (no reading for a while) is a stall it has seen: no second
+    // reading is waited for.
+    const bool heldUp = seen_.empty() || nowMs - seen_.back().first > kHeldUpMs;
     if (std::abs(lagFrames) > jumpFrames_) {
+        const bool confirmed = heldUp || (beyondJump_ && (*beyondJump_ > 0) == (lagFrames > 0));
+        if (!confirmed) {
+            beyondJump_ = lagFrames;
+            return std::nullopt;
+        }
         reset();
         return lagFrames;
     }
+    beyondJump_.reset();
     seen_.emplace_back(nowMs, lagFrames);
     while (nowMs - seen_.front().first > windowMs_) {
         seen_.pop_front();

@@ -18,7 +18,9 @@ class LagWatch {
 public:
     LagWatch(std::int64_t jumpFrames, int windowMs, std::int64_t trimFromFrames);
 
-    // A lag seen at nowMs; the lag to jump over at once, when it is one.
+    // A lag seen at nowMs; the lag to jump over at once, when it is one: beyond the jump on
+    // this reading and the one before, on the same side. A single reading so far off is a
+    // report from a server held up with its device (it catches up at once), and moves nothing.
     std::optional<std::int64_t> observe(std::int64_t nowMs, std::int64_t lagFrames);
     // The lag to trim: the median over the window, once readings cover most of one and it is
     // at least the trim.
@@ -28,13 +30,20 @@ public:
     // `spreadFrames` of it.
     std::optional<std::int64_t> stepped(int spanMs, std::int64_t leastFrames, std::int64_t spreadFrames) const;
     // The timeline moved: the readings so far say nothing of it any more.
-    void reset() { seen_.clear(); }
+    // Whether the latest reading was beyond the jump, waiting for the next to say so too.
+    bool jumpPending() const { return beyondJump_.has_value(); }
+    void reset()
+    {
+        seen_.clear();
+        beyondJump_.reset();
+    }
 
 private:
     std::int64_t jumpFrames_;
     int windowMs_;
     std::int64_t trimFromFrames_;
     std::deque<std::pair<std::int64_t, std::int64_t>> seen_;  // (ms, lag) within the window
+    std::optional<std::int64_t> beyondJump_;                  // the reading before, when beyond the jump
 };
 
 }  // namespace korvel
