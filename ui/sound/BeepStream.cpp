@@ -171,14 +171,17 @@ void BeepStream::shift(std::int64_t frames, std::int64_t firm)
 {
     // The device's account stepped: what it holds from the firm frames on is written again on
     // the new account, sounds queued included, so that they are heard on time. Only when nothing
-    // sounds where the rewriting begins, in what the device held there nor in what replaces it
-    // (the device may have taken a little more than the firm frames): nothing is cut or heard twice.
+    // sounds near where the rewriting begins, in what the device held there nor in what replaces
+    // it (the server may have taken more than the firm frames): nothing is cut or heard twice.
     // The device's account already holds the step: a later one is not in the queue.
     const std::int64_t firmFrames = frameAtUs(timing_.firmMs * 1000LL);
     const std::int64_t held = std::min(written_, latencyFrames_ - std::max<std::int64_t>(frames, 0) - firmFrames);
     const std::int64_t landing = head_ + frames;
     const std::int64_t from = landing - std::clamp<std::int64_t>(landing - firm, 0, std::max<std::int64_t>(held, 0));
-    if (mixer_.soundsBetween(std::min(from, from - frames), std::max(from, from - frames) + firmFrames)) {
+    // The server may hold frames as far as the quiet span from now, which it plays as they were.
+    const std::int64_t takenUpTo = firm - firmFrames + frameAtUs(timing_.stepQuietMs * 1000LL);
+    if (mixer_.soundsBetween(std::min(from, from - frames),
+                             std::max(std::max(from, from - frames) + firmFrames, takenUpTo))) {
         return;
     }
     head_ = landing;

@@ -20,6 +20,10 @@ struct StreamTiming {
     int stepSpanMs = 80;
     int stepUs = 2000;
     int stepSpreadUs = 1000;
+    // Nothing may sound from where the rewriting for a step begins to this long from now:
+    // PipeWire's server may have taken a cycle or two (up to 85 ms) beyond the firm frames,
+    // which it plays as they were written.
+    int stepQuietMs = 100;
     // A slip this large (the device ran dry through a stall, or stalled itself) is corrected
     // at once, so that no sound already late is written.
     int jumpMs = 50;
