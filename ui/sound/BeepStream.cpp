@@ -173,7 +173,7 @@ void BeepStream::shift(std::int64_t frames, std::int64_t firm)
     // the new account, sounds queued included, so that they are heard on time. Only when nothing
     // sounds near where the rewriting begins, in what the device held there nor in what replaces
     // it (the server may have taken more than the firm frames): nothing is cut or heard twice.
-    // The device's account already holds the step: a later one is not in the queue.
+    // What the device holds is its account less the step, when later: that is not in the queue.
     const std::int64_t firmFrames = frameAtUs(timing_.firmMs * 1000LL);
     const std::int64_t held = std::min(written_, latencyFrames_ - std::max<std::int64_t>(frames, 0) - firmFrames);
     const std::int64_t landing = head_ + frames;

@@ -29,9 +29,9 @@ public:
     // that span, when it is at least `leastFrames` and every one of them lies within
     // `spreadFrames` of it.
     std::optional<std::int64_t> stepped(int spanMs, std::int64_t leastFrames, std::int64_t spreadFrames) const;
-    // The timeline moved: the readings so far say nothing of it any more.
     // Whether the latest reading was beyond the jump, waiting for the next to say so too.
     bool jumpPending() const { return beyondJump_.has_value(); }
+    // The timeline moved: the readings so far say nothing of it any more.
     void reset()
     {
         seen_.clear();
