@@ -335,12 +335,12 @@ TEST_F(BeepStreamTest, AfterTheDeviceStallsTheBeepsComeBackOnTime)
 
 TEST_F(BeepStreamTest, PassingWobbleOfTheDevicesAccountChangesNothing)
 {
-    // Up to 0.6 ms either way all the time, as the sound server's account does, and 30 ms for
-    // 200 ms now and then.
+    // Up to 0.6 ms either way all the time, as the sound server's reports do, and 30 ms for
+    // 60 ms (an odd report or two) now and then; a step that lasts is followed (StepWithABeepQueued).
     device_.wobbleUs = [](std::int64_t frame) {
         const std::int64_t ms = frame * 1000 / kRate;
         const std::int64_t wobble = (ms * 37 % 13 - 6) * 100;
-        return ms % 1000 >= 500 && ms % 1000 < 700 ? wobble + 30000 : wobble;
+        return ms % 1000 >= 500 && ms % 1000 < 560 ? wobble + 30000 : wobble;
     };
     const std::vector<std::int64_t> due = {1500, 2100, 2700, 3300, 3900};
     for (const std::int64_t d : due) {
@@ -441,6 +441,34 @@ INSTANTIATE_TEST_SUITE_P(PastTheHeadAndAtTheEndOfTheQueue, TrimAroundABeep,
                          ::testing::Values(TrimCase{1323, 1310}, TrimCase{1323, 1320}, TrimCase{1323, 1330},
                                            TrimCase{1323, 1340}, TrimCase{1323, 1350}, TrimCase{-1323, 1100},
                                            TrimCase{-1323, 1200}, TrimCase{-1323, 1300}));
+
+// The device's account steps for good while a beep is queued, as PipeWire's does when its
+// graph, held up, loses a cycle: the queue is written again on the new account before the beep
+// sounds, and the beep is heard on time and whole.
+class StepWithABeepQueued : public BeepStreamTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(StepWithABeepQueued, TheBeepIsWrittenAgainAndHeardOnTimeAndWhole)
+{
+    const std::int64_t stepFrames = GetParam();
+    beep(1500);
+    advanceTo(1250);  // the beep is in the queue
+    device_.setPipelineFrames(441 + stepFrames);
+    beep(2500);
+    advance(1500);
+    expectHeardAtDue({1500, 2500});
+    EXPECT_NEAR(static_cast<double>(stream_.skippedFrames()), static_cast<double>(stepFrames), 1.0);
+    // Whole: one stretch of sound per beep, as long as the beep.
+    const auto& out = device_.heard();
+    std::int64_t stretches = 0;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        stretches += out[i] != 0 && out[i - 1] == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(stretches, 2);
+    EXPECT_EQ(soundBetween(1500, 2500), soundBetween(2500, 3500));
+}
+
+// 30 ms later, a 2048-frame cycle at 48 kHz later (42.7 ms), 30 ms earlier.
+INSTANTIATE_TEST_SUITE_P(LaterAndEarlier, StepWithABeepQueued, ::testing::Values(1323, 1882, -1323));
 
 TEST_F(BeepStreamTest, ASoundHandedOverAfterItsPlaceWasWrittenIsWrittenThereAgain)
 {
@@ -579,6 +607,22 @@ TEST_P(ProgramStall, AStartBeepDueInsideSoundsWholeAtOnceOnResume)
 INSTANTIATE_TEST_SUITE_P(HalfAThreeAndTwelveSeconds, ProgramStall,
                          ::testing::Values(StallCase{500, false}, StallCase{3000, false}, StallCase{12000, false},
                                            StallCase{500, true}, StallCase{3000, true}, StallCase{12000, true}));
+
+TEST_F(BeepStreamTest, ASingleReportFarOffMovesNothing)
+{
+    // A server held up with its device answers once with the position from before the hold-up,
+    // 100 ms behind, and catches up at once.
+    device_.wobbleUs = [](std::int64_t frame) {
+        return frame >= framesAt(1300) && frame < framesAt(1305) ? 100000 : 0;
+    };
+    beep(1000);
+    beep(1500);
+    beep(2100);
+    advance(1000);
+    expectHeardAtDue({1000, 1500, 2100});
+    EXPECT_EQ(stream_.skippedFrames(), 0);
+    EXPECT_EQ(remnants(), 0);
+}
 
 TEST_F(BeepStreamTest, AnAccountStillOffJustAfterAStallIsTrimmedAwayBeforeTheNextBeeps)
 {

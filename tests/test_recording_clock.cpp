@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 
 namespace korvel {
@@ -42,6 +43,28 @@ TEST(RecordingClock, FollowsASourceWhoseSamplesPartFromTheClock)
         EXPECT_NEAR(clock.liveTimeOf(last), truth(last, ppm), 0.3) << ppm << " ppm, live";
         EXPECT_NEAR(clock.driftPpm(), -ppm, 5) << "slower by minus as much";
     }
+}
+
+// A source that loses whole stretches of time now and then, as PipeWire's graph does when held
+// up: a line through the whole recording misplaces what follows a loss; each sample is placed
+// by the deliveries just after it.
+TEST(RecordingClock, PlacesEachSampleOfASourceThatLosesTimeInSteps)
+{
+    constexpr double kLossMs = 42.7;
+    RecordingClock clock(kRate);
+    std::size_t frames = 0;
+    auto lossesBefore = [](std::size_t frame) { return static_cast<double>(frame / (kRate * 3)); };
+    auto truthWithLosses = [&](std::size_t frame) { return truth(frame, 0) + lossesBefore(frame) * kLossMs; };
+    for (int i = 0; frames < static_cast<std::size_t>(kRate * 20); ++i) {
+        frames += kBlock;
+        clock.delivered(truthWithLosses(frames) + (i * 7 % 31 == 0 ? 0.0 : (i * 13 % 30) / 10.0), frames);
+    }
+    for (const int second : {1, 4, 10, 19}) {
+        const auto frame = static_cast<std::size_t>(kRate * second + 17);
+        EXPECT_NEAR(clock.localTimeOf(frame, 300), truthWithLosses(frame), 0.3) << "second " << second;
+    }
+    const auto frame = static_cast<std::size_t>(kRate * 4 + 17);
+    EXPECT_GT(std::abs(clock.timeOf(frame) - truthWithLosses(frame)), 10) << "the line follows no step";
 }
 
 }  // namespace

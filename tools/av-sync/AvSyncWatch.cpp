@@ -3,10 +3,12 @@
 // beep heard with the change of the region nearest to it and prints heard - shown per beep.
 //
 //   korvel_av_sync --source NAME --region X,Y,W,H --seconds S [--minimum-beeps N]
-//                  [--max-difference-ms MS] [--max-median-ms MS]
+//                  [--max-difference-ms MS] [--max-median-ms MS] [--placement line|local]
 //
 // The recording's samples are tied to the clock through their rate against it and the
-// earliest deliveries (RecordingClock): the source delivers each block at once or later. Exits non-zero when fewer than
+// earliest deliveries (RecordingClock): the source delivers each block at once or later. With
+// --placement local each beep is placed by the deliveries just after it instead, for a source
+// that loses time in steps (PipeWire's graph, held up, drops whole cycles). Exits non-zero when fewer than
 // the minimum of beeps were paired, when one was heard further than the limit from its
 // change on screen, or when the (lower) median |heard - shown| is beyond its own limit.
 //
@@ -49,6 +51,8 @@ constexpr int kLoudThreshold = 8000;
 constexpr int kQuietGapMs = 50;
 constexpr int kShortestBeepMs = 350;
 constexpr double kPairWindowMs = 400;
+// The deliveries after a beep that place it, with --placement local.
+constexpr double kLocalPlacementMs = 300;
 
 double msSince(Clock::time_point origin, Clock::time_point t)
 {
@@ -209,6 +213,7 @@ int run(int argc, char* argv[])
     const int minimum = std::atoi(option(argc, argv, "--minimum-beeps").value_or("20").c_str());
     const std::optional<std::string> limit = option(argc, argv, "--max-difference-ms");
     const std::optional<std::string> medianLimit = option(argc, argv, "--max-median-ms");
+    const bool local = option(argc, argv, "--placement").value_or("line") == "local";
     Region region;
     if (!source || !regionText || !secondsText
         || std::sscanf(regionText->c_str(), "%d,%d,%d,%d", &region.x, &region.y, &region.width, &region.height) != 4) {
@@ -248,7 +253,8 @@ int run(int argc, char* argv[])
     std::vector<double> heard;
     for (const LoudSpan& span : findLoudSpans(recording.samples, kLoudThreshold, kQuietGapMs * kRate / 1000)) {
         if (span.lengthFrames >= kShortestBeepMs * kRate / 1000) {
-            heard.push_back(recording.clock.timeOf(static_cast<std::size_t>(span.startFrame)));
+            const auto frame = static_cast<std::size_t>(span.startFrame);
+            heard.push_back(local ? recording.clock.localTimeOf(frame, kLocalPlacementMs) : recording.clock.timeOf(frame));
         }
     }
 

@@ -4,15 +4,18 @@
 // the table and the recovery make, on the run's own clock.
 //
 //   korvel_beep_timing run --timeline FILE --stream RAW [--naive RAW] [--naive-output ID]
-//                          [--history JOURNAL] PACE
+//                          [--history JOURNAL] [--events FILE] PACE
 //   korvel_beep_timing analyse --timeline FILE --stream RAW [--naive RAW] [--max-interval-ms MS]
-//                              [--max-delay-ms MS] PACE
+//                              [--max-delay-ms MS] [--max-missing N] [--placement line|local] PACE
 //
 // PACE is --beeps N --table MS,MS,... [--beeps-per-period N] [--recovery-ms MS], the same for
 // both commands. Recordings are raw signed 16-bit mono at 44100 Hz, made while the run plays;
 // the run watches them grow to place their frames on its clock. With --history, "Historial de
 // pruebas" stands open over that journal while the run plays, and every second its list is
 // read again and another player's progress drawn, on the window's thread as in the program.
+// --events writes, on the wall clock in ms since the epoch (as the fault recorder stamps what it
+// hears): "start MS" as the run starts, "sound MS 0" and "sound MS 1" as the stream sink loses its output and plays
+// again, each at once, and at the end "due MS" for each beep.
 #include "BeepOnsets.h"
 #include "BeepSink.h"
 #include "MillisecondClock.h"
@@ -68,6 +71,8 @@ constexpr int kLoudThreshold = 8000;
 constexpr int kQuietGapMs = 50;
 constexpr int kShortestBeepMs = 350;  // the beep is 0.46 s loud; the alert is shorter
 constexpr double kMatchWindowMs = 200;
+// The deliveries after a frame that place it, with --placement local.
+constexpr double kLocalPlacementMs = 300;
 
 class SilentView : public RunView {
 public:
@@ -206,6 +211,7 @@ public:
     {
         return clock_.deliveries().empty() ? std::nullopt : std::optional(clock_.line());
     }
+    const std::vector<RecordingClock::Delivery>& deliveries() const { return clock_.deliveries(); }
 
 private:
     std::filesystem::path path_;
@@ -231,6 +237,36 @@ QAudioDevice outputWithId(const QString& id)
     }
     return {};
 }
+
+double epochMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The events file, written line by line as things happen, for a script that acts on them.
+class EventLog {
+public:
+    explicit EventLog(const QString& path) : file_(path.isEmpty() ? nullptr : std::fopen(qPrintable(path), "w")) {}
+    ~EventLog()
+    {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    void write(const char* what, double atMs, const char* detail = "")
+    {
+        if (file_ != nullptr) {
+            std::fprintf(file_, "%s %.1f%s\n", what, atMs, detail);
+            std::fflush(file_);
+        }
+    }
+
+private:
+    std::FILE* file_;
+};
 
 // Polls `ready` every 50 ms up to `timeoutMs`, keeping the event loop running.
 bool waitFor(const std::function<bool()>& ready, int timeoutMs)
@@ -286,6 +322,8 @@ int runTest(const QCommandLineParser& args)
             recordings.emplace_back(name, RecordingWatch(args.value(name)));
         }
     }
+    EventLog events(args.value("events"));
+    bool streaming = true;
     QTimer watch;
     watch.setTimerType(Qt::PreciseTimer);
     watch.setInterval(2);
@@ -293,6 +331,10 @@ int runTest(const QCommandLineParser& args)
         const double now = clock.nowMs();
         for (auto& [name, recording] : recordings) {
             recording.observe(now);
+        }
+        if (stream.isStreaming() != streaming) {
+            streaming = !streaming;
+            events.write("sound", epochMs(), streaming ? " 1" : " 0");
         }
     });
     watch.start();
@@ -348,10 +390,15 @@ int runTest(const QCommandLineParser& args)
 
     const auto beeps = static_cast<std::size_t>(args.value("beeps").toInt());
     const std::uint32_t startMs = clock.nowMs();
+    events.write("start", epochMs());
     run.start();
     waitFor([&] { return tee.heard() >= beeps; }, 60 * 60 * 1000);
     run.stop();
     waitFor([] { return false; }, 1500);  // the last beep plays out
+    const double wallMinusClock = epochMs() - clock.nowMs();
+    for (const std::uint32_t due : tee.dueMs()) {
+        events.write("due", wallMinusClock + static_cast<std::int32_t>(due - startMs) + startMs);
+    }
 
     QFile timeline(args.value("timeline"));
     if (!timeline.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -365,6 +412,10 @@ int runTest(const QCommandLineParser& args)
             out << name << ' ' << QString::number(placement->firstMs, 'f', 3) << ' '
                 << QString::number(placement->msPerFrame, 'g', 12) << '\n';
         }
+        for (const RecordingClock::Delivery& delivery : recording.deliveries()) {
+            out << "delivery " << name << ' ' << QString::number(delivery.atMs, 'f', 3) << ' ' << delivery.frames
+                << '\n';
+        }
     }
     std::printf("played %zu beeps; the server's latency from writing to hearing: %.1f ms\n", tee.dueMs().size(),
                 stream.latencyMs());
@@ -374,10 +425,25 @@ int runTest(const QCommandLineParser& args)
     return 0;
 }
 
-// The timeline: the run's clock at the start beep, and each recording's frame placement, by name.
+// The timeline: the run's clock at the start beep, and each recording's frame placement and
+// deliveries, by name.
 struct Timeline {
     std::optional<double> startMs;
     QHash<QString, RecordingClock::Line> recordings;
+    QHash<QString, std::shared_ptr<RecordingClock>> deliveries;
+};
+
+// Where a recording's frames fall on the run's clock: on the line through the whole recording,
+// or, for a source that loses time in steps, by the deliveries just after each frame.
+struct Placement {
+    RecordingClock::Line line;
+    std::shared_ptr<RecordingClock> local;
+
+    double timeOf(std::size_t frame) const
+    {
+        return local ? local->localTimeOf(frame, kLocalPlacementMs)
+                     : line.firstMs + static_cast<double>(frame) * line.msPerFrame;
+    }
 };
 
 Timeline readTimeline(const QString& path)
@@ -392,6 +458,12 @@ Timeline readTimeline(const QString& path)
                 timeline.startMs = fields[1].toDouble();
             } else if (fields.size() == 3) {
                 timeline.recordings.insert(fields[0], RecordingClock::Line{fields[1].toDouble(), fields[2].toDouble()});
+            } else if (fields.size() == 4 && fields[0] == "delivery") {
+                auto& clock = timeline.deliveries[fields[1]];
+                if (!clock) {
+                    clock = std::make_shared<RecordingClock>(kRecordingRate);
+                }
+                clock->delivered(fields[2].toDouble(), fields[3].toULongLong());
             }
         }
     }
@@ -399,7 +471,7 @@ Timeline readTimeline(const QString& path)
 }
 
 std::optional<TimingReport> analyseRecording(const std::vector<double>& scheduleMs, const QString& path,
-                                             std::optional<RecordingClock::Line> placement)
+                                             std::optional<Placement> placement)
 {
     QFile file(path);
     if (!placement || !file.open(QIODevice::ReadOnly)) {
@@ -411,7 +483,7 @@ std::optional<TimingReport> analyseRecording(const std::vector<double>& schedule
     std::vector<double> onsetsMs;
     for (const LoudSpan& span : findLoudSpans(samples, kLoudThreshold, kQuietGapMs * kRecordingRate / 1000)) {
         if (span.lengthFrames >= kShortestBeepMs * kRecordingRate / 1000) {
-            onsetsMs.push_back(placement->firstMs + static_cast<double>(span.startFrame) * placement->msPerFrame);
+            onsetsMs.push_back(placement->timeOf(static_cast<std::size_t>(span.startFrame)));
         }
     }
     return compareTiming(scheduleMs, onsetsMs, kMatchWindowMs);
@@ -438,8 +510,12 @@ int analyse(const QCommandLineParser& args)
     for (double& due : schedule) {
         due += *timeline.startMs;
     }
-    auto placement = [&](const char* name) {
-        return timeline.recordings.contains(name) ? std::optional(timeline.recordings.value(name)) : std::nullopt;
+    const bool local = args.value("placement") == QLatin1String("local");
+    auto placement = [&](const char* name) -> std::optional<Placement> {
+        if (!timeline.recordings.contains(name)) {
+            return std::nullopt;
+        }
+        return Placement{timeline.recordings.value(name), local ? timeline.deliveries.value(name) : nullptr};
     };
     const std::optional<TimingReport> stream = analyseRecording(schedule, args.value("stream"), placement("stream"));
     const std::optional<TimingReport> naive =
@@ -471,11 +547,13 @@ int analyse(const QCommandLineParser& args)
     // A beep heard before it is due, or long after, is wrong however even its intervals are.
     const double limit = args.value("max-interval-ms").toDouble();
     const double delayLimit = args.value("max-delay-ms").toDouble();
-    const bool good = stream->heard == stream->expected && stream->unexpected == 0
+    const int missingAllowed = args.value("max-missing").toInt();
+    const bool good = stream->heard + missingAllowed >= stream->expected && stream->unexpected == 0
                       && stream->maxIntervalErrorMs <= limit && stream->minDelayMs >= 0
                       && stream->maxDelayMs <= delayLimit;
-    std::printf("stream sink: %s (limit %s ms per interval, due time to sound within 0 to %s ms, no beep missing)\n",
-                good ? "PASS" : "FAIL", qPrintable(number(limit)), qPrintable(number(delayLimit)));
+    std::printf("stream sink: %s (limit %s ms per interval, due time to sound within 0 to %s ms, %s)\n",
+                good ? "PASS" : "FAIL", qPrintable(number(limit)), qPrintable(number(delayLimit)),
+                missingAllowed == 0 ? "no beep missing" : qPrintable(QStringLiteral("at most %1 beeps missing").arg(missingAllowed)));
     return good ? 0 : 1;
 }
 
@@ -497,8 +575,12 @@ int main(int argc, char* argv[])
         {"stream", "Recording of the stream sink's output.", "file"},
         {"naive", "Recording of the QSoundEffect output.", "file"},
         {"history", "A journal whose history stands open and busy while the run plays.", "file"},
+        {"events", "Beeps due and the stream sink's sound lost or back, on the wall clock, as they come.", "file"},
         {"max-interval-ms", "Largest interval error that passes (ms).", "ms", "1"},
+        {"placement", "How a recording's frames are placed on the clock: line, or local for a source that loses "
+                      "time in steps.", "line|local", "line"},
         {"max-delay-ms", "Longest time from a beep's due time to its sound that passes (ms).", "ms", "600"},
+        {"max-missing", "Beeps that may be missing and still pass.", "count", "0"},
     });
     args.process(app);
     const QStringList positional = args.positionalArguments();

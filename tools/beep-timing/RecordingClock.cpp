@@ -81,4 +81,19 @@ double RecordingClock::liveTimeOf(std::size_t frame) const
     return base + nominalMs(frame);
 }
 
+double RecordingClock::localTimeOf(std::size_t frame, double windowMs) const
+{
+    auto it = std::lower_bound(deliveries_.begin(), deliveries_.end(), frame + 1,
+                               [](const Delivery& delivery, std::size_t frames) { return delivery.frames < frames; });
+    if (it == deliveries_.end()) {
+        return timeOf(frame);
+    }
+    const double until = it->atMs + windowMs;
+    double base = origin(*it);
+    for (; it != deliveries_.end() && it->atMs <= until; ++it) {
+        base = std::min(base, origin(*it));
+    }
+    return base + nominalMs(frame);
+}
+
 }  // namespace korvel

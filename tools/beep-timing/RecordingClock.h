@@ -44,6 +44,10 @@ public:
     double timeOf(std::size_t frame) const;
     // The same from the latest deliveries only (those of the live window), as they come.
     double liveTimeOf(std::size_t frame) const;
+    // The same from the deliveries of the window that begins with the first to hold the frame:
+    // for a source that loses time in steps (PipeWire's graph, held up, drops whole cycles),
+    // which no line follows.
+    double localTimeOf(std::size_t frame, double windowMs) const;
 
 private:
     double nominalMs(std::size_t frames) const;

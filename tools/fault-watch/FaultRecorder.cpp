@@ -2,7 +2,7 @@
 // again whenever the sound server goes away and comes back, and stamps what it hears on the
 // wall clock, which a shell script reads without a fork (bash's EPOCHREALTIME).
 //
-//   korvel_fault_recorder --source NAME --spans FILE [--onsets FILE] [--raw PREFIX]
+//   korvel_fault_recorder --source NAME --spans FILE [--onsets FILE] [--raw PREFIX] [--placement line|local]
 //
 // Until SIGTERM or SIGINT. Each connection is one segment; within it a sample's time on the
 // wall clock follows from the samples' rate against it and the earliest deliveries
@@ -13,7 +13,9 @@
 // beep. At the end the spans file gets, per segment, a line "segment FROM TO PPM" (PPM: how
 // much slower its samples came than the wall clock) and a line
 // "span START LENGTH PEAK" per loud stretch (ms since the epoch, ms, peak sample). With --raw,
-// each segment's samples are also kept as PREFIX-N.raw (signed 16-bit mono, 44100 Hz).
+// each segment's samples are also kept as PREFIX-N.raw (signed 16-bit mono, 44100 Hz). With
+// --placement local, each span is placed by the deliveries just after it instead of the
+// segment's line: for a source that loses time in steps (PipeWire's graph, held up).
 #include "BeepOnsets.h"
 #include "RecordingClock.h"
 
@@ -119,7 +121,10 @@ std::optional<Segment> recordSegment(const std::string& source, LiveOnsets& onse
     return segment;
 }
 
-void writeSpans(std::FILE* out, const std::vector<Segment>& segments)
+// With --placement local, each span is placed by the deliveries of this long after its start.
+constexpr double kLocalPlacementMs = 300;
+
+void writeSpans(std::FILE* out, const std::vector<Segment>& segments, bool local)
 {
     for (const Segment& segment : segments) {
         const std::vector<LoudSpan> spans = findLoudSpans(segment.samples, kLoudThreshold, kQuietFrames);
@@ -131,7 +136,9 @@ void writeSpans(std::FILE* out, const std::vector<Segment>& segments)
             for (std::int64_t i = span.startFrame; i < span.startFrame + span.lengthFrames; ++i) {
                 peak = std::max(peak, std::abs(int{segment.samples[static_cast<std::size_t>(i)]}));
             }
-            std::fprintf(out, "span %.2f %.2f %d\n", segment.clock.timeOf(static_cast<std::size_t>(span.startFrame)),
+            const auto frame = static_cast<std::size_t>(span.startFrame);
+            std::fprintf(out, "span %.2f %.2f %d\n",
+                         local ? segment.clock.localTimeOf(frame, kLocalPlacementMs) : segment.clock.timeOf(frame),
                          static_cast<double>(span.lengthFrames) * 1000.0 / kRate, peak);
         }
     }
@@ -154,7 +161,8 @@ int run(int argc, char* argv[])
     const std::optional<std::string> onsetsPath = option(argc, argv, "--onsets");
     const std::optional<std::string> rawPrefix = option(argc, argv, "--raw");
     if (!source || !spansPath) {
-        std::fprintf(stderr, "usage: korvel_fault_recorder --source NAME --spans FILE [--onsets FILE] [--raw PREFIX]\n");
+        std::fprintf(stderr, "usage: korvel_fault_recorder --source NAME --spans FILE [--onsets FILE] [--raw PREFIX] "
+                             "[--placement line|local]\n");
         return 2;
     }
     std::signal(SIGTERM, requestStop);
@@ -181,7 +189,7 @@ int run(int argc, char* argv[])
         std::fprintf(stderr, "cannot write %s\n", spansPath->c_str());
         return 1;
     }
-    writeSpans(out, segments);
+    writeSpans(out, segments, option(argc, argv, "--placement").value_or("line") == "local");
     std::fclose(out);
     if (rawPrefix) {
         for (std::size_t n = 0; n < segments.size(); ++n) {

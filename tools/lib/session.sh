@@ -1,7 +1,8 @@
 # A private desktop session for driving and measuring the real program: an Xvfb display, a
-# PulseAudio daemon with null sinks, recorders of those sinks, the program itself, and
-# helpers to find its windows, click, type and take screenshots. Everything it starts is
-# stopped by session_end, which session_begin installs as the exit trap.
+# sound server with null sinks (PulseAudio, or PipeWire with its PulseAudio service, as
+# KORVEL_SOUND_SERVER says), recorders of those sinks, the program itself, and helpers to
+# find its windows, click, type and take screenshots. Everything it starts is stopped by
+# session_end, which session_begin installs as the exit trap.
 #
 #   . tools/lib/session.sh
 #   session_begin
@@ -16,6 +17,10 @@ SESSION_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 SESSION_DIR=""
 SESSION_PIDS=()         # stopped in reverse order at the end
 SESSION_PULSE_PID=""
+SESSION_SOUND_SERVER="" # pulseaudio or pipewire, once session_start_sound ran
+SESSION_SINKS=()        # the null sinks asked of session_start_sound, the first the default
+SESSION_PIPEWIRE_PIDS=() # pipewire, wireplumber and pipewire-pulse, in the order started
+SESSION_BUS_STARTED=0   # whether the session bus PipeWire needs runs
 SESSION_XVFB_PID=""
 SESSION_KORVEL_PID=""
 SESSION_SHOTS=""        # where session_shot puts its pictures
@@ -77,6 +82,7 @@ session_end() {
     wait "$pid" 2>/dev/null || true
   done
   SESSION_PIDS=()
+  SESSION_PIPEWIRE_PIDS=()
   if [ -n "$SESSION_PULSE_PID" ]; then
     kill "$SESSION_PULSE_PID" 2>/dev/null || true
     # The daemon forked away from us, so it cannot be waited for: poll until it has gone.
@@ -99,6 +105,16 @@ session_spawn() {
 session_boost() {
   if [ "$(id -u)" -eq 0 ] && [ -w "/proc/$1/autogroup" ]; then
     echo -15 >"/proc/$1/autogroup" 2>/dev/null || true
+  fi
+}
+
+# A recorder of a sink's monitor as the sound server's own threads are scheduled, only lower:
+# on a busy machine a recorder held up loses samples (PipeWire keeps little of a capture
+# stream for a late reader), which shifts everything it stamps after.
+session_boost_recorder() {
+  session_boost "$1"
+  if [ "$(id -u)" -eq 0 ]; then
+    chrt -f -a -p 10 "$1" 2>/dev/null || true
   fi
 }
 
@@ -152,27 +168,166 @@ xkb_keymap {
 KEYMAP
 }
 
-# A PulseAudio daemon of our own with one null sink per name given, the first the default.
-# Its runtime, cookie and socket live under SESSION_DIR, so it collides with no other
-# PulseAudio on the machine, and it works as root too. As root it gets real-time scheduling,
-# as a desktop's sound server does through rtkit: a busy machine must not starve it.
+# The sound server a session runs: KORVEL_SOUND_SERVER (pulseaudio or pipewire), else
+# PulseAudio if its daemon is installed, else PipeWire (a desktop with pipewire-pulse has no
+# PulseAudio daemon).
+session_sound_server() {
+  case "${KORVEL_SOUND_SERVER:-}" in
+    pulseaudio | pipewire) echo "$KORVEL_SOUND_SERVER" ;;
+    "") if command -v pulseaudio >/dev/null; then echo pulseaudio; else echo pipewire; fi ;;
+    *) session_fail "KORVEL_SOUND_SERVER must be pulseaudio or pipewire, not $KORVEL_SOUND_SERVER" ;;
+  esac
+}
+
+# Whether a sound server's programs are installed.
+session_sound_server_installed() {
+  case "$1" in
+    pulseaudio) command -v pulseaudio >/dev/null ;;
+    pipewire) command -v pipewire >/dev/null && command -v pipewire-pulse >/dev/null &&
+      command -v wireplumber >/dev/null && command -v dbus-daemon >/dev/null ;;
+    *) return 1 ;;
+  esac
+}
+
+# A sound server of our own with one null sink per name given, the first the default:
+# PulseAudio or PipeWire as session_sound_server says. Its runtime, sockets and session bus
+# live under SESSION_DIR, so it collides with no other sound server on the machine, and it
+# works as root too. As root it gets real-time scheduling, as a desktop's sound server does
+# through rtkit: a busy machine must not starve it.
 session_start_sound() {
-  session_require pulseaudio pactl parec
+  session_require pactl parec
+  SESSION_SOUND_SERVER="$(session_sound_server)"
+  SESSION_SINKS=("$@")
   local run="$SESSION_DIR/run"
   mkdir -p "$run/pulse" "$SESSION_DIR/home"
   chmod 700 "$run"
   export XDG_RUNTIME_DIR="$run" PULSE_RUNTIME_PATH="$run/pulse" HOME="$SESSION_DIR/home"
   export PULSE_SERVER="unix:$run/pulse/native"
+  session_start_sound_server
+}
+
+# Starts the session's sound server, with its sinks: at the session's start, or again after
+# session_kill_sound_server.
+session_start_sound_server() {
+  case "$SESSION_SOUND_SERVER" in
+    pulseaudio) session_start_pulseaudio ;;
+    pipewire) session_start_pipewire ;;
+  esac
+}
+
+session_start_pulseaudio() {
+  session_require pulseaudio
   local loads=() sink
-  for sink in "$@"; do loads+=("--load=module-null-sink sink_name=$sink"); done
+  for sink in "${SESSION_SINKS[@]}"; do loads+=("--load=module-null-sink sink_name=$sink"); done
   pulseaudio -D --system=false --exit-idle-time=-1 -n "${loads[@]}" \
-    --load="module-native-protocol-unix" 2>"$SESSION_DIR/pulseaudio.log" ||
+    --load="module-native-protocol-unix" 2>>"$SESSION_DIR/pulseaudio.log" ||
     { cat "$SESSION_DIR/pulseaudio.log" >&2; session_fail "PulseAudio did not start"; }
   session_poll 10 pactl info >/dev/null 2>&1 || { cat "$SESSION_DIR/pulseaudio.log" >&2; session_fail "PulseAudio does not answer"; }
   SESSION_PULSE_PID="$(cat "$PULSE_RUNTIME_PATH/pid")"
   session_boost "$SESSION_PULSE_PID"
   chrt -f -a -p 20 "$SESSION_PULSE_PID" 2>/dev/null || true
-  pactl set-default-sink "$1"
+  pactl set-default-sink "${SESSION_SINKS[0]}"
+}
+
+# PipeWire, its session manager and its PulseAudio service, on a session bus of their own
+# (wireplumber needs one), with the null sinks loaded through pactl as on PulseAudio.
+session_start_pipewire() {
+  session_require pipewire pipewire-pulse wireplumber dbus-daemon
+  local run="$XDG_RUNTIME_DIR" log="$SESSION_DIR/pipewire.log" sink
+  # The bus outlives a server killed and started again.
+  if [ "$SESSION_BUS_STARTED" != 1 ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$run/bus"
+    session_spawn dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS"
+    SESSION_BUS_STARTED=1
+    session_poll 10 test -S "$run/bus" || session_fail "the session bus did not start"
+  fi
+  SESSION_PIPEWIRE_PIDS=()
+  session_spawn pipewire 2>>"$log"
+  SESSION_PIPEWIRE_PIDS+=("$SESSION_LAST_PID")
+  session_poll 10 test -S "$run/pipewire-0" || { cat "$log" >&2; session_fail "PipeWire did not start"; }
+  session_spawn wireplumber 2>>"$log"
+  SESSION_PIPEWIRE_PIDS+=("$SESSION_LAST_PID")
+  session_spawn pipewire-pulse 2>>"$log"
+  SESSION_PIPEWIRE_PIDS+=("$SESSION_LAST_PID")
+  local pid
+  for pid in "${SESSION_PIPEWIRE_PIDS[@]}"; do
+    session_boost "$pid"
+    session_realtime_threads "$pid"
+  done
+  session_poll 10 pactl info >/dev/null 2>&1 || { cat "$log" >&2; session_fail "pipewire-pulse does not answer"; }
+  # Just after it answers, pipewire-pulse may refuse a module or a default for a moment.
+  for sink in "${SESSION_SINKS[@]}"; do
+    session_poll 10 session_load_null_sink "$sink" || { cat "$log" >&2; session_fail "no null sink $sink"; }
+  done
+  session_poll 10 session_default_sink_is "${SESSION_SINKS[0]}" ||
+    session_fail "pipewire-pulse did not take ${SESSION_SINKS[0]} as the default sink"
+}
+
+# Real-time scheduling for every thread of a process that does not have it yet: PipeWire gives
+# its data threads a higher priority of its own, which is kept.
+session_realtime_threads() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    [ "$(chrt -p "${task##*/}" 2>/dev/null | grep -c SCHED_OTHER)" -eq 1 ] || continue
+    chrt -f -p 20 "${task##*/}" 2>/dev/null || true
+  done
+}
+
+session_load_null_sink() {
+  pactl load-module module-null-sink "sink_name=$1" >/dev/null 2>&1 &&
+    session_poll 5 session_sink_exists "$1"
+}
+
+session_sink_exists() {
+  pactl list short sinks 2>/dev/null | awk -v name="$1" '$2 == name { found = 1 } END { exit !found }'
+}
+
+session_default_sink_is() {
+  pactl set-default-sink "$1" >/dev/null 2>&1 && [ "$(pactl get-default-sink 2>/dev/null)" = "$1" ]
+}
+
+# Kills the session's sound server (SIGKILL), as a crash would; session_start_sound_server
+# brings it back with its sinks.
+session_kill_sound_server() {
+  local pid
+  case "$SESSION_SOUND_SERVER" in
+    pulseaudio)
+      pid="$(cat "$PULSE_RUNTIME_PATH/pid" 2>/dev/null || echo "$SESSION_PULSE_PID")"
+      kill -KILL "$pid" 2>/dev/null || true
+      session_poll 5 session_process_gone "$pid" || true
+      # A zombie still answers to its process id, and the new daemon would take it for itself.
+      rm -f "$PULSE_RUNTIME_PATH/pid"
+      SESSION_PULSE_PID=""
+      ;;
+    pipewire)
+      for pid in "${SESSION_PIPEWIRE_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+      for pid in "${SESSION_PIPEWIRE_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+        session_forget "$pid"
+      done
+      SESSION_PIPEWIRE_PIDS=()
+      rm -f "$XDG_RUNTIME_DIR/pipewire-0" "$XDG_RUNTIME_DIR/pipewire-0.lock" "$PULSE_RUNTIME_PATH/native" \
+        "$PULSE_RUNTIME_PATH/pid"
+      ;;
+  esac
+}
+
+# A process that has ended, though nobody may have reaped it: a daemon's parent is init, and
+# the init of a container may leave it a zombie.
+session_process_gone() {
+  local state
+  state="$(awk '/^State:/ { print $2 }' "/proc/$1/status" 2>/dev/null)"
+  [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# The running sound server as the figures name it, e.g. "PulseAudio 16.1" or "PipeWire 0.3.65".
+session_sound_server_name() {
+  local info
+  info="$(pactl info 2>/dev/null)"
+  case "$info" in
+    *"on PipeWire"*) sed -n 's/^Server Name: .*on PipeWire \([^)]*\)).*/PipeWire \1/p' <<<"$info" ;;
+    *) sed -n 's/^Server Version: /PulseAudio /p' <<<"$info" ;;
+  esac
 }
 
 # Records a sink's monitor as raw signed 16-bit mono at 44100 Hz; sets SESSION_LAST_PID.
@@ -180,7 +335,7 @@ session_record() {
   setsid parec -d "$1.monitor" --format=s16le --rate=44100 --channels=1 --latency-msec=50 >"$2" &
   SESSION_PIDS+=("$!")
   SESSION_LAST_PID=$!
-  session_boost "$SESSION_LAST_PID"
+  session_boost_recorder "$SESSION_LAST_PID"
 }
 
 # Records a sink's monitor with the fault recorder, which ties every sample to the clock: a
@@ -191,7 +346,7 @@ session_record() {
 session_record_timed() {
   session_spawn "$(dirname "${KORVEL_BINARY:-$SESSION_ROOT/build/bin/korvel}")/korvel_fault_recorder" \
     --source "$1.monitor" --spans "$2/spans" --onsets "$2/onsets" --raw "$2/sound"
-  session_boost "$SESSION_LAST_PID"
+  session_boost_recorder "$SESSION_LAST_PID"
 }
 
 # The sounds heard so far by a timed recording.

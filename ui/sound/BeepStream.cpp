@@ -127,7 +127,10 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::optional<std::int64
     head_ += count - silence;
     written_ += count - replaced;
     const std::int64_t heard = frameAtUs(now * 1000);
-    latencyFrames_ = expected - heard;
+    // The account of a turn that may begin a jump is not what the device held before it.
+    if (!lagWatch_.jumpPending()) {
+        latencyFrames_ = expected - heard;
+    }
     std::erase_if(startBeeps_, [&](std::int64_t start) { return start < heard; });
     return Block{block_, replaced};
 }
@@ -144,17 +147,47 @@ void BeepStream::correct(std::int64_t nowMs, std::int64_t expected, std::int64_t
 
 void BeepStream::trim(std::int64_t firm)
 {
+    if (silenceOwed_ != 0) {
+        return;
+    }
     // Only where nothing sounds from the frames the device may be playing on: a sound placed
     // there later lands on the trimmed timeline, and no sound is cut or stretched.
     const std::optional<std::int64_t> lag = lagWatch_.settled();
-    if (!lag || silenceOwed_ != 0 || head_ + *lag < firm
-        || mixer_.soundsBetween(firm, head_ + std::max<std::int64_t>(*lag, 0))) {
+    if (lag && head_ + *lag >= firm && !mixer_.soundsBetween(firm, head_ + std::max<std::int64_t>(*lag, 0))) {
+        // Behind, the timeline skips silence nobody will miss; ahead, it writes silence again.
+        head_ += *lag;
+        skipped_ += *lag;
+        lagWatch_.reset();
         return;
     }
-    // Behind, the timeline skips silence nobody will miss; ahead, it writes silence again.
-    head_ += *lag;
-    skipped_ += *lag;
+    const std::optional<std::int64_t> step = lagWatch_.stepped(timing_.stepSpanMs, frameAtUs(timing_.stepUs),
+                                                               frameAtUs(timing_.stepSpreadUs));
+    if (step) {
+        shift(*step, firm);
+    }
+}
+
+void BeepStream::shift(std::int64_t frames, std::int64_t firm)
+{
+    // The device's account stepped: what it holds from the firm frames on is written again on
+    // the new account, sounds queued included, so that they are heard on time. Only when nothing
+    // sounds near where the rewriting begins, in what the device held there nor in what replaces
+    // it (the server may have taken more than the firm frames): nothing is cut or heard twice.
+    // What the device holds is its account less the step, when later: that is not in the queue.
+    const std::int64_t firmFrames = frameAtUs(timing_.firmMs * 1000LL);
+    const std::int64_t held = std::min(written_, latencyFrames_ - std::max<std::int64_t>(frames, 0) - firmFrames);
+    const std::int64_t landing = head_ + frames;
+    const std::int64_t from = landing - std::clamp<std::int64_t>(landing - firm, 0, std::max<std::int64_t>(held, 0));
+    // The server may hold frames as far as the quiet span from now, which it plays as they were.
+    const std::int64_t takenUpTo = firm - firmFrames + frameAtUs(timing_.stepQuietMs * 1000LL);
+    if (mixer_.soundsBetween(std::min(from, from - frames),
+                             std::max(std::max(from, from - frames) + firmFrames, takenUpTo))) {
+        return;
+    }
+    head_ = landing;
+    skipped_ += frames;
     lagWatch_.reset();
+    rewriteFrom(from);
 }
 
 void BeepStream::jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce)

@@ -77,6 +77,7 @@ private:
     void rewriteFrom(std::int64_t frame);
     void correct(std::int64_t nowMs, std::int64_t expected, std::int64_t firm, std::int64_t atOnce);
     void trim(std::int64_t firm);
+    void shift(std::int64_t frames, std::int64_t firm);
     void jump(std::int64_t frames, std::int64_t firm, std::int64_t atOnce);
     void dropBefore(std::int64_t frame, std::int64_t atOnce, std::int64_t unheardFrom);
     void dropOverdueStarts(std::int64_t frame);
@@ -93,7 +94,7 @@ private:
     std::int64_t silenceOwed_ = 0;  // silence to write before it, to let the device catch up
     std::int64_t skipped_ = 0;
     std::int64_t written_ = 0;              // frames the device holds from this stream, at most
-    std::int64_t latencyFrames_ = 0;        // the device's account on the latest turn
+    std::int64_t latencyFrames_ = 0;        // the device's account on the latest turn in step
     std::vector<std::int64_t> startBeeps_;  // start beeps placed that have not begun to sound
     std::vector<std::int16_t> block_;
 };

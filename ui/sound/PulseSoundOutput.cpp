@@ -4,14 +4,25 @@
 #include <pulse/error.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace korvel {
 namespace {
 
 // The server asks for more this often, so that the writer comes back soon with what changed.
 constexpr int kRequestMs = 10;
+// The server is asked for a fresh report of its device's position this often: between two,
+// the position is carried on by the system clock, which over so short a time parts from the
+// device's by microseconds.
+constexpr pa_usec_t kReportIntervalUs = 20'000;
+
+// The name under which both PulseAudio (module-always-sink) and PipeWire (its "Dummy Output")
+// offer a stand-in output when no device is left: a stream there is heard by nobody. A null
+// sink of any other name counts as a device, as the measuring tools' recorded sinks do.
+constexpr const char* kStandInSink = "auto_null";
 
 // Every event of the server wakes whoever waits on the main loop; they look again at what
 // they wait for.
@@ -90,6 +101,8 @@ bool PulseSoundOutput::connect(int sampleRate, int latencyMs)
     pa_stream_set_state_callback(stream_, &wakeOnStream, loop_);
     pa_stream_set_write_callback(stream_, &wakeOnRequest, loop_);
     pa_stream_set_latency_update_callback(stream_, &wakeOnStream, loop_);
+    // The server moves the stream to another output when its own goes, or the desktop says so.
+    pa_stream_set_moved_callback(stream_, &wakeOnStream, loop_);
     // The overall latency and how often to ask for more. No pre-buffering: the stream starts at once and
     // never stops on an underrun, so the server's clock runs on and late frames are dropped.
     const std::uint32_t unset = static_cast<std::uint32_t>(-1);
@@ -98,15 +111,16 @@ bool PulseSoundOutput::connect(int sampleRate, int latencyMs)
                                 .prebuf = 0,
                                 .minreq = static_cast<std::uint32_t>(sampleRate * 2 * kRequestMs / 1000),
                                 .fragsize = unset};
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE
-                                                      | PA_STREAM_ADJUST_LATENCY);
+    // No interpolation by libpulse: its estimate between the server's reports strays by tens of
+    // milliseconds under PipeWire. The position is taken from the reports themselves.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
         return false;
     }
     for (;;) {
         const pa_stream_state_t state = pa_stream_get_state(stream_);
         if (state == PA_STREAM_READY) {
-            return true;
+            return healthy();
         }
         if (!PA_STREAM_IS_GOOD(state)) {
             return false;
@@ -121,6 +135,9 @@ PulseSoundOutput::~PulseSoundOutput()
         return;
     }
     pa_threaded_mainloop_stop(loop_);
+    if (report_ != nullptr) {
+        pa_operation_unref(report_);
+    }
     if (stream_ != nullptr) {
         pa_stream_disconnect(stream_);
         pa_stream_unref(stream_);
@@ -134,7 +151,13 @@ PulseSoundOutput::~PulseSoundOutput()
 
 bool PulseSoundOutput::healthy() const
 {
-    return pa_context_get_state(context_) == PA_CONTEXT_READY && pa_stream_get_state(stream_) == PA_STREAM_READY;
+    if (pa_context_get_state(context_) != PA_CONTEXT_READY || pa_stream_get_state(stream_) != PA_STREAM_READY) {
+        return false;
+    }
+    // On the stand-in output the stream plays to nobody: it counts as lost, and the one opened
+    // next lands on a real device as soon as there is one.
+    const char* device = pa_stream_get_device_name(stream_);
+    return device == nullptr || std::strcmp(device, kStandInSink) != 0;
 }
 
 bool PulseSoundOutput::begunPlaying()
@@ -159,6 +182,22 @@ bool PulseSoundOutput::begunPlaying()
     return begun_;
 }
 
+void PulseSoundOutput::askForReport()
+{
+    if (report_ != nullptr) {
+        if (pa_operation_get_state(report_) == PA_OPERATION_RUNNING) {
+            return;
+        }
+        pa_operation_unref(report_);
+        report_ = nullptr;
+    }
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    if (timing != nullptr && pa_timeval_age(&timing->timestamp) < kReportIntervalUs) {
+        return;
+    }
+    report_ = pa_stream_update_timing_info(stream_, &wakeOnSuccess, loop_);
+}
+
 std::optional<std::int64_t> PulseSoundOutput::latencyUs()
 {
     const LoopLock lock(loop_);
@@ -166,16 +205,23 @@ std::optional<std::int64_t> PulseSoundOutput::latencyUs()
         if (!healthy()) {
             return std::nullopt;
         }
-        // From the stream time being heard now to the end of what was written. The server's own
-        // latency figure stops at zero; this one goes negative once the writer has fallen behind.
-        pa_usec_t heard = 0;
-        if (pa_stream_get_time(stream_, &heard) == 0) {
-            return writtenFrames_ * 1'000'000 / sampleRate_ - static_cast<std::int64_t>(heard);
+        askForReport();
+        // The server's report: the frame its device plays when the report was made is the one
+        // at the read index less the device's own latency; since then it has played on.
+        const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+        if (timing != nullptr) {
+            const std::int64_t bytesPerSecond = static_cast<std::int64_t>(sampleRate_) * 2;
+            const std::int64_t heardUs = timing->read_index * 1'000'000 / bytesPerSecond
+                                         - static_cast<std::int64_t>(timing->sink_usec)
+                                         + static_cast<std::int64_t>(pa_timeval_age(&timing->timestamp));
+            // From the frame being heard now to the end of what was written; below zero once
+            // the writer has fallen behind.
+            return writtenFrames_ * 1'000'000 / sampleRate_ - heardUs;
         }
-        if (pa_context_errno(context_) != PA_ERR_NODATA) {
+        if (report_ == nullptr) {
             return std::nullopt;
         }
-        pa_threaded_mainloop_wait(loop_);  // until the server has sent its timing
+        pa_threaded_mainloop_wait(loop_);  // until the server has sent its first report
     }
 }
 

@@ -12,6 +12,18 @@ struct StreamTiming {
     // trimmed by as much where nothing sounds, so that the correction is never heard.
     int lagWindowMs = 1000;
     int trimUs = 500;
+    // A step of the device's account (PipeWire's graph losing a cycle) stands out at once: once
+    // every reading over this span lies this far from the timeline or more, within the spread
+    // of one another, the queue is written again on the new account wherever nothing sounds at
+    // the frames rewritten first, so that the sounds queued are heard on time too. Shorter
+    // excursions, of an odd report or two, move nothing.
+    int stepSpanMs = 80;
+    int stepUs = 2000;
+    int stepSpreadUs = 1000;
+    // Nothing may sound from where the rewriting for a step begins to this long from now:
+    // PipeWire's server may have taken a cycle or two (up to 85 ms) beyond the firm frames,
+    // which it plays as they were written.
+    int stepQuietMs = 100;
     // A slip this large (the device ran dry through a stall, or stalled itself) is corrected
     // at once, so that no sound already late is written.
     int jumpMs = 50;
