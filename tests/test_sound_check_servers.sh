@@ -8,7 +8,6 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../tools/lib/session.sh"
-. "$here/support/private-pipewire.sh"
 
 server="" check=""
 while [ $# -gt 0 ]; do
@@ -23,10 +22,14 @@ done
 
 session_begin
 case "$server" in
-  pulseaudio) session_start_sound speakers ;;
-  pipewire) pipewire_start ;;
+  pulseaudio | pipewire) ;;
   *) echo "sound-check: --server pulseaudio or pipewire" >&2; exit 2 ;;
 esac
+if ! session_sound_server_installed "$server"; then
+  echo "sound-check: $server is not installed here; skipped"
+  exit 77
+fi
+KORVEL_SOUND_SERVER="$server" session_start_sound speakers
 echo "sound-check: on $(pactl info | sed -n 's/^Server Name: //p')"
 KORVEL_SOUND_SERVER="$server" "$check" --gtest_filter='*SoundServer*:*OutputLevel*' >"$SESSION_DIR/check.log" 2>&1 ||
   { cat "$SESSION_DIR/check.log"; exit 1; }

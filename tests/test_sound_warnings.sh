@@ -11,7 +11,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../tools/lib/session.sh"
 . "$here/../tools/lib/main-window.sh"
-. "$here/support/private-pipewire.sh"
 
 server=""
 while [ $# -gt 0 ]; do
@@ -65,10 +64,14 @@ end_test() {
 session_begin
 session_start_display
 case "$server" in
-  pulseaudio) session_start_sound korvel ;;
-  pipewire) pipewire_start korvel ;;
+  pulseaudio | pipewire) ;;
   *) echo "sound-warnings: --server pulseaudio or pipewire" >&2; exit 2 ;;
 esac
+if ! session_sound_server_installed "$server"; then
+  echo "sound-warnings: $server is not installed here; skipped"
+  exit 77
+fi
+KORVEL_SOUND_SERVER="$server" session_start_sound korvel
 session_record_timed korvel "$SESSION_DIR"
 recorder=$SESSION_LAST_PID
 work="$SESSION_DIR/work"
