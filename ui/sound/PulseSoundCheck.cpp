@@ -1,5 +1,7 @@
 #include "PulseSoundCheck.h"
 
+#include "DummyOutput.h"
+
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
@@ -19,16 +21,6 @@ namespace korvel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// PipeWire's "Dummy Output", and PulseAudio's, which its module-always-sink loads when no
-// other output exists: what they are given reaches no device. Only the name tells them from
-// the null outputs a user or a test makes on purpose, which PipeWire builds the same way.
-constexpr char kDummyOutputName[] = "auto_null";
-
-bool isDummyOutput(const char* name)
-{
-    return name != nullptr && std::strcmp(name, kDummyOutputName) == 0;
-}
 
 struct LoopDeleter {
     void operator()(pa_mainloop* loop) const { pa_mainloop_free(loop); }

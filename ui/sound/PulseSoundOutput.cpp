@@ -1,5 +1,7 @@
 #include "PulseSoundOutput.h"
 
+#include "DummyOutput.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/stream.h>
@@ -18,11 +20,6 @@ constexpr int kRequestMs = 10;
 // the position is carried on by the system clock, which over so short a time parts from the
 // device's by microseconds.
 constexpr pa_usec_t kReportIntervalUs = 20'000;
-
-// The name under which both PulseAudio (module-always-sink) and PipeWire (its "Dummy Output")
-// offer a stand-in output when no device is left: a stream there is heard by nobody. A null
-// sink of any other name counts as a device, as the measuring tools' recorded sinks do.
-constexpr const char* kStandInSink = "auto_null";
 
 // Every event of the server wakes whoever waits on the main loop; they look again at what
 // they wait for.
@@ -157,7 +154,7 @@ bool PulseSoundOutput::healthy() const
     // On the stand-in output the stream plays to nobody: it counts as lost, and the one opened
     // next lands on a real device as soon as there is one.
     const char* device = pa_stream_get_device_name(stream_);
-    return device == nullptr || std::strcmp(device, kStandInSink) != 0;
+    return !isDummyOutput(device);
 }
 
 bool PulseSoundOutput::begunPlaying()
