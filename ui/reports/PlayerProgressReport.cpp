@@ -1,5 +1,7 @@
 #include "PlayerProgressReport.h"
 
+#include "ReportFont.h"
+
 #include "ExportDates.h"
 
 #include <QBuffer>
@@ -23,14 +25,6 @@ QString decimal(std::optional<double> value, int decimals)
 QString whole(std::optional<int> value)
 {
     return value ? QString::number(*value) : QString();
-}
-
-QFont font(qreal points, bool bold)
-{
-    QFont chosen(QStringLiteral("Liberation Sans"));
-    chosen.setPointSizeF(points);
-    chosen.setBold(bold);
-    return chosen;
 }
 
 }  // namespace
@@ -57,12 +51,12 @@ QByteArray playerProgressPdf(const std::string& editionTitle, const QString& pla
     const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfResolution).size());
     const qreal unit = page.width() / 180.0;
     qreal y = 0;
-    painter.setFont(font(16, true));
+    painter.setFont(reportFont(16, true));
     const qreal title = painter.fontMetrics().height();
     painter.drawText(QRectF(0, y, page.width(), title), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(editionTitle));
     y += title;
-    painter.setFont(font(12, true));
+    painter.setFont(reportFont(12, true));
     painter.drawText(QRectF(0, y, page.width(), title), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Progreso de %1").arg(player));
     y += title + 3 * unit;
@@ -75,10 +69,10 @@ QByteArray playerProgressPdf(const std::string& editionTitle, const QString& pla
                                QStringLiteral("Últ. periodo"), QStringLiteral("Dist. (m)"), QStringLiteral("V. aeróbica"),
                                QStringLiteral("VO2max")};
     const qreal widths[] = {28, 22, 22, 26, 26, 28, 28};
-    painter.setFont(font(8, false));
+    painter.setFont(reportFont(8, false));
     const qreal line = painter.fontMetrics().height() * 1.2;
     const auto drawRow = [&](const QStringList& cells, bool bold) {
-        painter.setFont(font(8, bold));
+        painter.setFont(reportFont(8, bold));
         qreal x = 0;
         for (int c = 0; c < cells.size(); ++c) {
             const qreal width = widths[c] * unit;

@@ -1,5 +1,7 @@
 #include "TestReportPage.h"
 
+#include "ReportFont.h"
+
 #include "ExportDates.h"
 
 #include <QBuffer>
@@ -38,15 +40,6 @@ QString duration(std::optional<int> seconds)
                    : QString();
 }
 
-// Fonts in points, whatever the device's resolution.
-QFont font(qreal points, bool bold)
-{
-    QFont chosen(QStringLiteral("Liberation Sans"));
-    chosen.setPointSizeF(points);
-    chosen.setBold(bold);
-    return chosen;
-}
-
 }  // namespace
 
 void paintTestReport(QPainter& painter, const QRectF& page, const TestReport& report)
@@ -55,14 +48,14 @@ void paintTestReport(QPainter& painter, const QRectF& page, const TestReport& re
     const qreal unit = page.width() / 180.0;  // a millimetre of an A4 page's printable width
     qreal y = page.top();
 
-    painter.setFont(font(16, true));
+    painter.setFont(reportFont(16, true));
     const qreal titleHeight = painter.fontMetrics().height();
     painter.drawText(QRectF(page.left(), y, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      text(report.editionTitle));
     y += titleHeight + 2 * unit;
 
     const TestSummary& test = report.test;
-    painter.setFont(font(10, false));
+    painter.setFont(reportFont(10, false));
     const qreal line = painter.fontMetrics().height() * 1.2;
     const QStringList details{
         QStringLiteral("Fecha: %1    Hora: %2").arg(text(exportDateText(test.startedAt)), text(exportTimeText(test.startedAt))),
@@ -87,7 +80,7 @@ void paintTestReport(QPainter& painter, const QRectF& page, const TestReport& re
         widths = {8, 33, 11, 13, 16, 18, 17, 16, 18, 16};
     }
     const auto drawRow = [&](const QStringList& cells, bool bold) {
-        painter.setFont(font(8, bold));
+        painter.setFont(reportFont(8, bold));
         qreal x = page.left();
         for (int c = 0; c < cells.size(); ++c) {
             const qreal width = widths[static_cast<std::size_t>(c)] * unit;
@@ -109,14 +102,14 @@ void paintTestReport(QPainter& painter, const QRectF& page, const TestReport& re
         }
         drawRow(cells, false);
     }
-    painter.setFont(font(8, false));
+    painter.setFont(reportFont(8, false));
     painter.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                      report.hasVo2Max ? QStringLiteral("Velocidades en Km/h; VO2max en ml/kg/min.")
                                       : QStringLiteral("Velocidades en Km/h."));
     y += line + 5 * unit;
 
     // The bar chart of the last completed periods, one bar per player, in table order.
-    painter.setFont(font(11, true));
+    painter.setFont(reportFont(11, true));
     painter.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Último periodo completado"));
     y += line + 2 * unit;
@@ -126,7 +119,7 @@ void paintTestReport(QPainter& painter, const QRectF& page, const TestReport& re
                                                         return std::max(best, player.lastCompletedPeriod.value_or(0));
                                                     }));
     const qreal barSpace = page.width() / std::max<qreal>(1, static_cast<qreal>(report.lines.size()));
-    painter.setFont(font(8, false));
+    painter.setFont(reportFont(8, false));
     painter.drawLine(QPointF(page.left(), chartBottom), QPointF(page.right(), chartBottom));
     for (std::size_t i = 0; i < report.lines.size(); ++i) {
         const ReportLine& player = report.lines[i];
