@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,35 @@ TEST(TestReport, TakesTheNamedRowsWithTheirValuesAsNumbers)
     EXPECT_EQ(durationSeconds("1:5"), 65);
     EXPECT_FALSE(durationSeconds("01:60"));
     EXPECT_FALSE(durationSeconds("1,5"));
+}
+
+// Every edition's program writes the workbook of its own tests: its title on top, and the VO2max
+// column only where its table has one (basketball).
+TEST(TestWorkbook, EachEditionWritesItsTitleAndOnlyBasketballItsVo2MaxColumn)
+{
+    for (const SportEdition edition :
+         {SportEdition::Probst, SportEdition::Futbol, SportEdition::Basket, SportEdition::FutSal, SportEdition::Voley}) {
+        const EditionProfile& profile = profileFor(edition);
+        SCOPED_TRACE(profile.editionTitle);
+        KeptTest test = keptTest();
+        if (edition != SportEdition::Basket) {
+            for (SubjectRow& row : test.rows) {
+                row.cells.pop_back();
+            }
+        }
+        const TestReport report = testReport(test, profile);
+        EXPECT_EQ(report.hasVo2Max, edition == SportEdition::Basket);
+        std::string problem;
+        const std::optional<std::string> bytes = testWorkbookBytes(report, problem);
+        ASSERT_TRUE(bytes) << problem;
+        const std::vector<std::string> cells = readBack(*bytes);
+        const auto has = [&cells](const std::string& cell) {
+            return std::find(cells.begin(), cells.end(), cell) != cells.end();
+        };
+        EXPECT_TRUE(has("A1 s '" + profile.editionTitle + "'"));
+        EXPECT_TRUE(has("G11 n 640"));
+        EXPECT_EQ(has("J10 s 'VO2max (ml/kg/min)'"), edition == SportEdition::Basket);
+    }
 }
 
 TEST(TestWorkbook, EveryCellIsReadBackWithItsTypeAndValue)
