@@ -1,6 +1,6 @@
 #include "PlayerProgressReport.h"
 
-#include "ReportFont.h"
+#include "ReportStyle.h"
 
 #include "ExportDates.h"
 
@@ -15,7 +15,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kPdfResolution = 300;
 
 QString decimal(std::optional<double> value, int decimals)
 {
@@ -38,9 +37,7 @@ QByteArray playerProgressPdf(const std::string& editionTitle, const QString& pla
         return {};
     }
     QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(kPdfResolution);
+    setUpReportPage(writer);
     writer.setTitle(QString::fromStdString(editionTitle) + QStringLiteral(": ") + player);
     writer.setCreator(QString::fromStdString(editionTitle));
     QPainter painter;
@@ -48,7 +45,7 @@ QByteArray playerProgressPdf(const std::string& editionTitle, const QString& pla
         return {};
     }
     // The painter's origin is the printable area's corner.
-    const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfResolution).size());
+    const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kReportResolution).size());
     const qreal unit = page.width() / 180.0;
     qreal y = 0;
     painter.setFont(reportFont(16, true));

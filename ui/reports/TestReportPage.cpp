@@ -1,6 +1,6 @@
 #include "TestReportPage.h"
 
-#include "ReportFont.h"
+#include "ReportStyle.h"
 
 #include "ExportDates.h"
 
@@ -17,7 +17,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kPdfResolution = 300;
 
 QString text(const std::string& utf8)
 {
@@ -145,9 +144,7 @@ QByteArray testReportPdf(const TestReport& report)
     }
     {
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setResolution(kPdfResolution);
+        setUpReportPage(writer);
         writer.setTitle(QString::fromStdString(report.editionTitle + " " + exportDateText(report.test.startedAt)));
         writer.setCreator(QString::fromStdString(report.editionTitle));
         QPainter painter;
@@ -155,7 +152,7 @@ QByteArray testReportPdf(const TestReport& report)
             return {};
         }
         // The painter's origin is the printable area's corner.
-        paintTestReport(painter, QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kPdfResolution).size()),
+        paintTestReport(painter, QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(kReportResolution).size()),
                         report);
         painter.end();
     }
