@@ -47,12 +47,25 @@ onsets() {
   if [ -f "$SESSION_DIR/onsets" ]; then wc -l <"$SESSION_DIR/onsets"; else echo 0; fi
 }
 
+# Sets the output's level and waits until the server reports it: the program asks the server,
+# and on PipeWire a new level is reported a moment after pactl returns.
+set_level() {
+  pactl set-sink-mute korvel "$1"
+  pactl set-sink-volume korvel "$2"
+  session_poll 5 bash -c "pactl get-sink-mute korvel | grep -q ': $( [ "$1" = 1 ] && echo yes || echo no)\$' &&
+    pactl get-sink-volume korvel | grep -q '/ *$2 /'" ||
+    fail "the server does not report mute $1 at $2: $(pactl get-sink-mute korvel) $(pactl get-sink-volume korvel | head -1)"
+}
+
 # A station beep heard within 8 s: the test runs.
 expect_beep() {
   local before
   before="$(onsets)"
-  session_poll 8 bash -c "[ \$(cat '$SESSION_DIR/onsets' 2>/dev/null | wc -l) -gt $before ]" ||
+  if ! session_poll 8 bash -c "[ \$(cat '$SESSION_DIR/onsets' 2>/dev/null | wc -l) -gt $before ]"; then
+    xdotool search --onlyvisible --name "$kMessageCaption" >/dev/null 2>&1 &&
+      fail "$1: a message stands ($(pactl get-sink-mute korvel), $(pactl get-sink-volume korvel | head -1))"
     fail "$1: no beep heard, the test did not start"
+  fi
 }
 
 # "Fin de la prueba", then "Nuevo Test".
@@ -82,18 +95,18 @@ session_click "$main" "${KORVEL_BEGIN_BUTTON[@]}"
 session_click "$main" "${KORVEL_EFFORT_TEST_OPTION[@]}"
 session_click "$main" "${KORVEL_WARM_UP_BOX[@]}"
 
-pactl set-sink-mute korvel 1
+set_level 1 100%
 session_click "$main" "${KORVEL_START_BUTTON[@]}"
 close_message "muted"
-pactl set-sink-mute korvel 0
+set_level 0 100%
 expect_beep "muted"
 echo "sound-warnings ($server): muted: warned at the start; the test started once the notice was closed"
 
 end_test
-pactl set-sink-volume korvel 5%
+set_level 0 5%
 session_click "$main" "${KORVEL_START_BUTTON[@]}"
 close_message "quiet"
-pactl set-sink-volume korvel 100%
+set_level 0 100%
 expect_beep "quiet"
 echo "sound-warnings ($server): at 5 %: warned at the start; the test started once the notice was closed"
 
