@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace korvel {
@@ -100,6 +101,67 @@ TEST(BeepMixer, FramesRenderAgainAlikeUntilTheirSoundsAreForgotten)
     EXPECT_EQ(renderAll(mixer, 8, 8), first) << "neither has ended by frame 4";
     mixer.forgetEndedBy(6);
     EXPECT_EQ(renderAll(mixer, 8, 8), std::vector<std::int16_t>(8, 0));
+}
+
+BeepMixer::Clip clip(std::vector<std::int16_t> samples)
+{
+    return std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+}
+
+// A beep on frames [4, 7) and the alert on [10, 12); where a cue of three frames may go.
+TEST(BeepMixer, ACueIsPlacedOnlyWhereNothingElseSounds)
+{
+    struct Case {
+        std::int64_t start;
+        bool placed;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{6, false}, Case{7, true},
+                         Case{8, false}, Case{12, true}, Case{14, false}}) {
+        BeepMixer mixer({1, 1, 1}, {2, 2});
+        mixer.addBeep(4);
+        mixer.addAlert(10);
+        ASSERT_TRUE(mixer.addVoice(15, clip({9, 9})));
+        EXPECT_EQ(mixer.addVoice(c.start, clip({7, 7, 7})), c.placed) << "at " << c.start;
+        std::vector<std::int16_t> expected = {0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 2, 2, 0, 0, 0, 9, 9, 0};
+        if (c.placed) {
+            std::fill_n(expected.begin() + c.start, 3, std::int16_t{7});
+        }
+        EXPECT_EQ(renderAll(mixer, 18, 5), expected) << "at " << c.start;
+    }
+}
+
+TEST(BeepMixer, ABeepOrAlertPlacedOverACueDropsTheWholeCue)
+{
+    BeepMixer mixer({1, 1}, {2, 2});
+    ASSERT_TRUE(mixer.addVoice(2, clip({7, 7, 7})));
+    ASSERT_TRUE(mixer.addVoice(8, clip({8, 8})));
+    mixer.addBeep(4);
+    mixer.addAlert(7);
+    EXPECT_EQ(renderAll(mixer, 11, 4), (std::vector<std::int16_t>{0, 0, 0, 0, 1, 1, 0, 2, 2, 0, 0}));
+}
+
+TEST(BeepMixer, CuesFollowTheDroppingAndForgettingRules)
+{
+    const auto scene = [] {
+        BeepMixer mixer({}, {});
+        EXPECT_TRUE(mixer.addVoice(1, clip({5, 5, 5})));
+        EXPECT_TRUE(mixer.addVoice(6, clip({6, 6, 6})));
+        return mixer;
+    };
+    BeepMixer from = scene();
+    from.dropFrom(2);
+    EXPECT_EQ(renderAll(from, 10, 3), (std::vector<std::int16_t>{0, 5, 5, 5, 0, 0, 0, 0, 0, 0}));
+    BeepMixer before = scene();
+    before.dropBefore(2);
+    EXPECT_EQ(renderAll(before, 10, 3), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 6, 6, 6, 0}));
+    BeepMixer cut = scene();
+    cut.cutVoicesAt(7);
+    EXPECT_EQ(renderAll(cut, 10, 3), (std::vector<std::int16_t>{0, 5, 5, 5, 0, 0, 6, 0, 0, 0}));
+    EXPECT_FALSE(cut.soundsBetween(7, 10));
+    BeepMixer forgotten = scene();
+    forgotten.forgetEndedBy(8);
+    EXPECT_EQ(renderAll(forgotten, 10, 3), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 6, 6, 6, 0}));
+    EXPECT_TRUE(forgotten.soundsBetween(8, 9));
 }
 
 }  // namespace

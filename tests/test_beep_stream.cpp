@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -747,6 +748,103 @@ TEST_F(WrappingClockTest, BeepsStayOnTimeAcrossTheWrap)
     for (std::size_t i = 1; i < found.size(); ++i) {
         EXPECT_NEAR(static_cast<double>(found[i] - found[i - 1]), 700 * 44.1, 1.0) << "interval " << i;
     }
+}
+
+// A spoken cue of 100 ms whose samples count down from -1, told apart from any beep.
+BeepMixer::Clip countingCue()
+{
+    auto cue = std::make_shared<std::vector<std::int16_t>>(4410);
+    for (std::size_t i = 0; i < cue->size(); ++i) {
+        (*cue)[i] = static_cast<std::int16_t>(-static_cast<int>(i) - 1);
+    }
+    return cue;
+}
+
+class SpokenCueTest : public BeepStreamTest {
+protected:
+    void cue(std::int64_t dueMs, std::int64_t aheadMs = 500)
+    {
+        advanceTo(dueMs - aheadMs);
+        stream_.addVoice(at(dueMs), countingCue());
+    }
+    // Frames where a cue begins, and the last sample of it heard from each.
+    std::vector<std::pair<std::int64_t, std::int16_t>> cuesHeard() const
+    {
+        std::vector<std::pair<std::int64_t, std::int16_t>> found;
+        const auto& out = device_.heard();
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == -1) {
+                found.emplace_back(static_cast<std::int64_t>(i), -1);
+            } else if (out[i] < -1 && !found.empty()) {
+                found.back().second = out[i];
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(SpokenCueTest, ACueBetweenBeepsIsHeardWholeOnItsFrameAndMovesNoBeep)
+{
+    beep(1000);
+    cue(1500);
+    startBeep(2000);
+    cue(2300, 100);
+    advance(1000);
+    expectHeardAtDue({1000, 2000});
+    const auto cues = cuesHeard();
+    ASSERT_EQ(cues.size(), 2u);
+    EXPECT_EQ(cues[0], std::make_pair(framesAt(1500), std::int16_t{-4410}));
+    EXPECT_EQ(cues[1], std::make_pair(framesAt(2300), std::int16_t{-4410}));
+}
+
+TEST_F(SpokenCueTest, ACueThatWouldSoundOverABeepOrTheAlertIsNotHeard)
+{
+    beep(1000);
+    cue(1150);  // the beep lasts 200 ms
+    stream_.addAlert(at(1600));
+    cue(1580);
+    advance(1000);
+    expectHeardAtDue({1000});
+    EXPECT_TRUE(cuesHeard().empty());
+    EXPECT_EQ(soundBetween(1600, 1650), framesAt(50)) << "the alert sounds";
+}
+
+TEST_F(SpokenCueTest, ACueHandedOverTooLateIsNeverHeardWhereABeepWouldStillSound)
+{
+    cue(1000, 20);  // inside the frames the device plays soon
+    beep(1500);
+    advance(1000);
+    EXPECT_TRUE(cuesHeard().empty());
+    expectHeardAtDue({1500});
+}
+
+TEST_F(SpokenCueTest, AfterAStallACueWhoseMomentPassedIsNotHeardLate)
+{
+    cue(1100, 1000);
+    cue(2500, 2000);
+    beep(3000, 2500);
+    advanceTo(700);
+    advance(900, true);  // the program stalls before the first cue was written, over its moment
+    advance(2500);
+    const auto cues = cuesHeard();
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_EQ(cues[0], std::make_pair(framesAt(2500), std::int16_t{-4410}));
+    expectHeardAtDue({3000});
+    EXPECT_EQ(soundBetween(1100, 2500), 0) << "nothing of the first cue, late or in part";
+}
+
+TEST_F(SpokenCueTest, WithdrawingEndsACueSoundingAndDropsTheCuesToCome)
+{
+    cue(1000);
+    cue(2000, 1000);
+    advanceTo(1040);  // "Fin de la prueba" 40 ms into the first cue
+    stream_.withdraw();
+    advance(1500);
+    const auto cues = cuesHeard();
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_LT(cues[0].second, -1764) << "what the device held plays";
+    EXPECT_GT(cues[0].second, -4410) << "the rest is not said";
+    EXPECT_EQ(soundBetween(1100, 2600), 0);
 }
 
 }  // namespace

@@ -12,12 +12,41 @@ BeepMixer::BeepMixer(std::vector<std::int16_t> beep, std::vector<std::int16_t> a
 
 void BeepMixer::addBeep(std::int64_t start)
 {
+    dropVoicesBetween(start, start + beepFrames());
     beepStarts_.insert(std::upper_bound(beepStarts_.begin(), beepStarts_.end(), start), start);
 }
 
 void BeepMixer::addAlert(std::int64_t start)
 {
+    dropVoicesBetween(start, start + static_cast<std::int64_t>(alert_.size()));
     alertStart_ = start;
+}
+
+bool BeepMixer::addVoice(std::int64_t start, Clip clip)
+{
+    const std::int64_t end = start + static_cast<std::int64_t>(clip->size());
+    const bool overlapsVoice = std::any_of(voices_.begin(), voices_.end(),
+                                           [&](const Voice& voice) { return voice.start < end && voice.end > start; });
+    if (clip->empty() || overlapsVoice || beepsOrAlertBetween(start, end)) {
+        return false;
+    }
+    const auto at = std::upper_bound(voices_.begin(), voices_.end(), start,
+                                     [](std::int64_t frame, const Voice& voice) { return frame < voice.start; });
+    voices_.insert(at, Voice{start, end, std::move(clip)});
+    return true;
+}
+
+void BeepMixer::cutVoicesAt(std::int64_t frame)
+{
+    for (Voice& voice : voices_) {
+        voice.end = std::clamp(frame, voice.start, voice.end);
+    }
+    std::erase_if(voices_, [](const Voice& voice) { return voice.end == voice.start; });
+}
+
+void BeepMixer::dropVoicesBetween(std::int64_t from, std::int64_t to)
+{
+    std::erase_if(voices_, [&](const Voice& voice) { return voice.start < to && voice.end > from; });
 }
 
 void BeepMixer::dropFrom(std::int64_t frame)
@@ -26,6 +55,7 @@ void BeepMixer::dropFrom(std::int64_t frame)
     if (alertStart_ && *alertStart_ >= frame) {
         alertStart_.reset();
     }
+    std::erase_if(voices_, [&](const Voice& voice) { return voice.start >= frame; });
 }
 
 void BeepMixer::dropBefore(std::int64_t frame)
@@ -34,6 +64,7 @@ void BeepMixer::dropBefore(std::int64_t frame)
     if (alertStart_ && *alertStart_ < frame) {
         alertStart_.reset();
     }
+    std::erase_if(voices_, [&](const Voice& voice) { return voice.start < frame; });
 }
 
 void BeepMixer::render(std::int64_t from, std::span<std::int16_t> out)
@@ -41,9 +72,17 @@ void BeepMixer::render(std::int64_t from, std::span<std::int16_t> out)
     std::fill(out.begin(), out.end(), std::int16_t{0});
     mixBeeps(from, out);
     mixAlert(from, out);
+    mixVoices(from, out);
 }
 
 bool BeepMixer::soundsBetween(std::int64_t from, std::int64_t to) const
+{
+    return beepsOrAlertBetween(from, to) || std::any_of(voices_.begin(), voices_.end(), [&](const Voice& voice) {
+               return voice.start < to && voice.end > from;
+           });
+}
+
+bool BeepMixer::beepsOrAlertBetween(std::int64_t from, std::int64_t to) const
 {
     for (std::size_t i = 0; i < beepStarts_.size() && beepStarts_[i] < to; ++i) {
         std::int64_t end = beepStarts_[i] + beepFrames();
@@ -85,6 +124,7 @@ void BeepMixer::forgetEndedBy(std::int64_t frame)
     if (alertStart_ && *alertStart_ + static_cast<std::int64_t>(alert_.size()) <= frame) {
         alertStart_.reset();
     }
+    std::erase_if(voices_, [&](const Voice& voice) { return voice.end <= frame; });
 }
 
 void BeepMixer::mixAlert(std::int64_t from, std::span<std::int16_t> out)
@@ -100,6 +140,20 @@ void BeepMixer::mixAlert(std::int64_t from, std::span<std::int16_t> out)
         const int sum = sample + alert_[static_cast<std::size_t>(frame - start)];
         sample = static_cast<std::int16_t>(
             std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
+    }
+}
+
+void BeepMixer::mixVoices(std::int64_t from, std::span<std::int16_t> out)
+{
+    // Cues never overlap what else sounds, so their samples are copied, not added.
+    const std::int64_t to = from + static_cast<std::int64_t>(out.size());
+    for (const Voice& voice : voices_) {
+        if (voice.start >= to) {
+            break;
+        }
+        for (std::int64_t frame = std::max(voice.start, from); frame < std::min(voice.end, to); ++frame) {
+            out[static_cast<std::size_t>(frame - from)] = (*voice.clip)[static_cast<std::size_t>(frame - voice.start)];
+        }
     }
 }
 

@@ -50,6 +50,11 @@ void BeepStream::addAlert(std::uint32_t dueMs)
     incoming_.push_back({Kind::Alert, dueMs});
 }
 
+void BeepStream::addVoice(std::uint32_t dueMs, BeepMixer::Clip clip)
+{
+    incoming_.push_back({Kind::Voice, dueMs, std::move(clip)});
+}
+
 void BeepStream::withdraw()
 {
     incoming_.clear();
@@ -91,6 +96,7 @@ BeepStream::Block BeepStream::feed(std::uint32_t nowMs, std::optional<std::int64
     if (withdrawing_) {
         withdrawing_ = false;
         mixer_.dropFrom(firm);
+        mixer_.cutVoicesAt(firm);
         std::erase_if(startBeeps_, [&](std::int64_t start) { return start >= firm; });
         rewriteFrom(firm);
     }
@@ -249,6 +255,9 @@ void BeepStream::place(const Incoming& sound, std::int64_t earliest, std::int64_
 {
     std::int64_t start = frameAtUs(clock_.place(sound.dueMs) * 1000);
     if (start < earliest) {
+        if (sound.kind == Kind::Voice) {
+            return;  // a cue said late would mislead
+        }
         if (sound.kind == Kind::StartBeep) {
             start = std::max(atOnce, earliest);
         } else if (earliest - start > frameAtUs(timing_.maxLateMs * 1000LL)) {
@@ -268,6 +277,9 @@ void BeepStream::place(const Incoming& sound, std::int64_t earliest, std::int64_
         break;
     case Kind::Beep:
         mixer_.addBeep(start);
+        break;
+    case Kind::Voice:
+        mixer_.addVoice(start, sound.clip);
         break;
     }
 }

@@ -57,7 +57,11 @@ public:
     // over late, or jumped over after a stall or on a new device) sounds at once instead;
     // on a new device, only if no later sound passed while there was none.
     void addStartBeep(std::uint32_t dueMs);
-    // Drops, on the next turn, every sound that has not begun to sound.
+    // A spoken cue to be heard from dueMs, or not at all: one that cannot start on time, or
+    // would sound over a beep or the alert, is dropped.
+    void addVoice(std::uint32_t dueMs, BeepMixer::Clip clip);
+    // Drops, on the next turn, every sound that has not begun to sound, and ends a cue that is
+    // sounding.
     void withdraw();
 
     // Whether the timeline is tied to a device, so that sounds are being placed.
@@ -66,10 +70,11 @@ public:
     std::int64_t skippedFrames() const { return skipped_; }
 
 private:
-    enum class Kind { Beep, StartBeep, Alert };
+    enum class Kind { Beep, StartBeep, Alert, Voice };
     struct Incoming {
         Kind kind;
         std::uint32_t dueMs;
+        BeepMixer::Clip clip = {};
     };
 
     std::int64_t frameAtUs(std::int64_t us) const;
