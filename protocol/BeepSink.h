@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace korvel {
 
@@ -21,6 +23,9 @@ public:
     virtual void scheduleStartBeep(std::uint32_t dueMs) = 0;
     // The recovery's warning, heard from dueMs.
     virtual void scheduleAlert(std::uint32_t dueMs) = 0;
+    // A spoken phrase (words of the voice's vocabulary), heard from dueMs where the operator
+    // chose a voice, and otherwise, or once that time cannot be kept, not at all.
+    virtual void scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words) = 0;
     // Every sound handed over that has not begun to sound is dropped and never heard.
     virtual void withdrawSounds() = 0;
 };

@@ -6,6 +6,7 @@
 #include "RunSubjects.h"
 #include "RunView.h"
 #include "SpeedLabels.h"
+#include "SpokenCues.h"
 
 #include <cmath>
 #include <cstdio>
@@ -328,6 +329,15 @@ void TestRun::beginRecovery()
     const int duration = warmUpActive_ ? profile_.preTestRecoveryMs : profile_.recoveryMs;
     ports_.sound.scheduleAlert(intervalStartMs_ + static_cast<std::uint32_t>((duration - 3000) / 1000 * 1000));
     handBeep(intervalStartMs_ + static_cast<std::uint32_t>(duration), BeepKind::Start);
+    const RecoveryOutline outline{.afterWarmUp = phase_ == RunPhase::PreTestRecovery,
+                                  .completedPeriod = currentPeriod_ - 1,
+                                  .nextPeriod = currentPeriod_,
+                                  .nextSpeed = speedLabel(currentPeriod_),
+                                  .beganMs = intervalStartMs_,
+                                  .startDueMs = intervalStartMs_ + static_cast<std::uint32_t>(duration)};
+    for (const SpokenCue& cue : recoveryCues(outline)) {
+        ports_.sound.scheduleCue(cue.dueMs, cue.words);
+    }
 }
 
 void TestRun::recoveryTick()

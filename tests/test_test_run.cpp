@@ -848,5 +848,35 @@ TEST_F(TestRunTest, APressOutsideARunningTestGivesTheValuesOfNow)
     EXPECT_EQ(run.readingAt(4000), run.reading());
 }
 
+// The voice's cues are handed over with the recovery's other sounds, and go with them.
+TEST_F(TestRunTest, ARecoveryHandsOverItsSpokenCuesAndTheEndOfTheTestWithdrawsThem)
+{
+    startAt(0, 7);
+    while (run.phase() != RunPhase::Recovery) {
+        fakes.runUntil(run, fakes.clocks.now + 10, 10);
+    }
+    const std::uint32_t began = run.intervalStartMs();
+    std::vector<SoundEvent> cues;
+    for (const SoundEvent& e : fakes.sink.events) {
+        if (e.kind == SoundEvent::Cue) {
+            cues.push_back(e);
+        }
+    }
+    ASSERT_EQ(cues.size(), 5u);
+    EXPECT_EQ(cues[0].dueMs, began + 700);
+    EXPECT_EQ(cues[0].words, (std::vector<std::string>{"periodo", "7", "completado"}));
+    EXPECT_EQ(cues[1].dueMs, began + 20000);
+    EXPECT_EQ(cues[1].words,
+              (std::vector<std::string>{"siguiente", "periodo", "8", "8", "coma", "4", "kilometros-por-hora"}))
+        << "the speed the screen shows for period 8";
+    EXPECT_EQ(run.speedText(), "8,4");
+
+    fakes.runUntil(run, began + 1000, 10);
+    run.stop();
+    const auto left = std::count_if(fakes.sink.events.begin(), fakes.sink.events.end(),
+                                    [](const SoundEvent& e) { return e.kind == SoundEvent::Cue; });
+    EXPECT_EQ(left, 1) << "only the cue already said";
+}
+
 }  // namespace
 }  // namespace korvel

@@ -31,10 +31,11 @@ public:
 };
 
 struct SoundEvent {
-    enum Kind { Station, Alert } kind;
+    enum Kind { Station, Alert, Cue } kind;
     std::uint32_t dueMs;     // when it is to be heard
     std::uint32_t handedAt;  // the clock when it was handed over
     bool start = false;      // a start beep, heard at once if its time passed
+    std::vector<std::string> words = {};  // what a cue says
 };
 
 // Keeps the sounds handed over; a withdrawal drops those not yet begun, as a sink must.
@@ -48,6 +49,10 @@ public:
         events.push_back({SoundEvent::Station, dueMs, clocks_.now, true});
     }
     void scheduleAlert(std::uint32_t dueMs) override { events.push_back({SoundEvent::Alert, dueMs, clocks_.now}); }
+    void scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words) override
+    {
+        events.push_back({SoundEvent::Cue, dueMs, clocks_.now, false, words});
+    }
     void withdrawSounds() override
     {
         ++withdrawals;

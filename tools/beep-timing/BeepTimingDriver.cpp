@@ -123,6 +123,7 @@ public:
     }
     void scheduleStartBeep(std::uint32_t dueMs) override { scheduleBeep(dueMs); }
     void scheduleAlert(std::uint32_t) override {}
+    void scheduleCue(std::uint32_t, const std::vector<std::string>&) override {}  // beeps only, as naive players do
     void withdrawSounds() override { timer_.stop(); }
 
 private:
@@ -161,6 +162,13 @@ public:
         first_.scheduleAlert(dueMs);
         if (second_ != nullptr) {
             second_->scheduleAlert(dueMs);
+        }
+    }
+    void scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words) override
+    {
+        first_.scheduleCue(dueMs, words);
+        if (second_ != nullptr) {
+            second_->scheduleCue(dueMs, words);
         }
     }
     void withdrawSounds() override

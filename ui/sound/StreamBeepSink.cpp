@@ -34,6 +34,8 @@ constexpr std::chrono::milliseconds kStuckAfter{1000};
 // tools/measure-av-sync finds it (the tick, drawing, and the X server's copy): the sound is
 // placed with the picture.
 constexpr std::uint32_t kScreenDelayMs = 3;
+// Between the words of a spoken cue, so that numbers said one after the other stay apart.
+constexpr std::int64_t kWordPauseFrames = kSampleRate * 60 / 1000;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
 {
@@ -78,6 +80,13 @@ void StreamBeepSink::scheduleAlert(std::uint32_t dueMs)
     feeder_.addAlert(dueMs + kScreenDelayMs);
     // Whether the stream will play it is only known at its time.
     alertTimer_.start(std::max(0, static_cast<std::int32_t>(dueMs - clock_.nowMs())));
+}
+
+void StreamBeepSink::scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words)
+{
+    if (BeepMixer::Clip phrase = spokenPhrase(voice_, words, kWordPauseFrames)) {
+        feeder_.addVoice(dueMs + kScreenDelayMs, std::move(phrase));
+    }
 }
 
 void StreamBeepSink::withdrawSounds()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BeepSink.h"
+#include "SpokenPhrase.h"
 #include "StreamFeeder.h"
 
 #include <QObject>
@@ -30,7 +31,11 @@ public:
     void scheduleBeep(std::uint32_t dueMs) override;
     void scheduleStartBeep(std::uint32_t dueMs) override;
     void scheduleAlert(std::uint32_t dueMs) override;
+    void scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words) override;
     void withdrawSounds() override;
+
+    // The voice that says the run's cues; none (the start) leaves them unsaid.
+    void setVoice(Vocabulary vocabulary) { voice_ = std::move(vocabulary); }
 
     // Whether a stream is open and placing sounds.
     bool isStreaming() const { return feeder_.playing(); }
@@ -44,6 +49,7 @@ private:
     std::function<void()> systemAlert_;
     StreamFeeder feeder_;
     QTimer alertTimer_;
+    Vocabulary voice_;
 };
 
 }  // namespace korvel

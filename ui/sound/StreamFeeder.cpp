@@ -70,6 +70,12 @@ void StreamFeeder::addAlert(std::uint32_t dueMs)
     shared_->stream.addAlert(dueMs);
 }
 
+void StreamFeeder::addVoice(std::uint32_t dueMs, BeepMixer::Clip clip)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->stream.addVoice(dueMs, std::move(clip));
+}
+
 void StreamFeeder::withdraw()
 {
     const std::lock_guard lock(shared_->mutex);

@@ -42,6 +42,7 @@ public:
     void addBeep(std::uint32_t dueMs);
     void addStartBeep(std::uint32_t dueMs);
     void addAlert(std::uint32_t dueMs);
+    void addVoice(std::uint32_t dueMs, BeepMixer::Clip clip);
     void withdraw();
 
     // Whether an output is open and the stream places sounds on it.
