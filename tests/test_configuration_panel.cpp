@@ -58,10 +58,11 @@ TEST_F(ConfigurationPanelTest, OpensWithNothingChosen)
     for (const char* shown : {"configurationTitle", "effortTestOption", "repeatPeriodOption"}) {
         EXPECT_TRUE(child<QWidget>(shown)->isVisible()) << shown;
     }
-    for (const char* hidden : {"warmUpBox", "categoryHeading", "categoryBox", "periodHeading", "periodBox",
-                               "speedHeading", "speedBox"}) {
+    for (const char* hidden : {"warmUpBox", "voiceBox", "categoryHeading", "categoryBox", "periodHeading",
+                               "periodBox", "speedHeading", "speedBox"}) {
         EXPECT_FALSE(child<QWidget>(hidden)->isVisible()) << hidden;
     }
+    EXPECT_FALSE(panel.voiceOption());
     EXPECT_EQ(effort()->captionColor(), toQColor(profile.backColor));
     EXPECT_EQ(repeat()->captionColor(), toQColor(profile.backColor));
 }
@@ -83,8 +84,8 @@ TEST_F(ConfigurationPanelTest, ChoosingAModePreparesANewTestThenPreviewsThePerio
     QTest::mouseClick(effort(), Qt::LeftButton);
     EXPECT_EQ(panel.testMode(), TestMode::EffortTest);
     EXPECT_EQ(order, (std::vector<std::string>{"newTest", "preview 1"}));
-    for (const char* shown : {"warmUpBox", "categoryHeading", "categoryBox", "periodHeading", "periodBox",
-                              "speedHeading", "speedBox"}) {
+    for (const char* shown : {"warmUpBox", "voiceBox", "categoryHeading", "categoryBox", "periodHeading",
+                              "periodBox", "speedHeading", "speedBox"}) {
         EXPECT_TRUE(child<QWidget>(shown)->isVisible()) << shown;
     }
     EXPECT_EQ(effort()->captionColor(), toQColor(profile.highlightColor));
@@ -99,7 +100,7 @@ TEST_F(ConfigurationPanelTest, RepeatModeHidesCategoryAndWarmUpWhichKeepsItsStat
     child<QCheckBox>("warmUpBox")->setChecked(false);
     QTest::mouseClick(repeat(), Qt::LeftButton);
     EXPECT_EQ(panel.testMode(), TestMode::RepeatPeriod);
-    for (const char* hidden : {"warmUpBox", "categoryHeading", "categoryBox"}) {
+    for (const char* hidden : {"warmUpBox", "voiceBox", "categoryHeading", "categoryBox"}) {
         EXPECT_FALSE(child<QWidget>(hidden)->isVisible()) << hidden;
     }
     for (const char* shown : {"periodHeading", "periodBox", "speedHeading", "speedBox"}) {
@@ -111,6 +112,24 @@ TEST_F(ConfigurationPanelTest, RepeatModeHidesCategoryAndWarmUpWhichKeepsItsStat
     QTest::mouseClick(effort(), Qt::LeftButton);
     EXPECT_FALSE(panel.warmUpOption());
     EXPECT_TRUE(child<QWidget>("warmUpBox")->isVisible());
+}
+
+TEST_F(ConfigurationPanelTest, TheVoiceChoiceTakesFreeSpaceAndSaysWhenItChanges)
+{
+    QTest::mouseClick(effort(), Qt::LeftButton);
+    auto* voice = child<QCheckBox>("voiceBox");
+    EXPECT_TRUE(panel.rect().contains(voice->geometry()));
+    EXPECT_GE(voice->width(), voice->sizeHint().width()) << "its caption is never cut";
+    for (const QWidget* other : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != voice && other->isVisible()) {
+            EXPECT_FALSE(voice->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+    QSignalSpy changed(&panel, &ConfigurationPanel::voiceOptionChanged);
+    QTest::mouseClick(voice, Qt::LeftButton);
+    EXPECT_TRUE(panel.voiceOption());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed[0][0].toBool());
 }
 
 TEST_F(ConfigurationPanelTest, CategoryProposesThePeriodAndSexAloneChangesNothingNew)

@@ -76,7 +76,8 @@ protected:
                                         .dialogs = dialogs,
                                         .writer = writer,
                                         .applicationDirectory = appDir.path(),
-                                        .openAbout = [this](QWidget*) { ++aboutWindows; }});
+                                        .openAbout = [this](QWidget*) { ++aboutWindows; },
+                                        .sayCues = [this](bool on) { voiceCalls.push_back(on); }});
         window->show();
         QCoreApplication::processEvents();  // the first activation follows the first show
         return *window;
@@ -141,6 +142,7 @@ protected:
     FakeDialogs dialogs;
     FakeWriter writer;
     int aboutWindows = 0;
+    std::vector<bool> voiceCalls;  // what the sound was told of the spoken cues, in order
     std::unique_ptr<MainWindow> window;
 };
 
@@ -581,6 +583,33 @@ TEST_F(MainWindowTest, DoubleClickOnTheBackgroundAloneTogglesTheTables)
     EXPECT_TRUE(tables->isVisible()) << "a double-click on a panel does nothing";
     doubleClickAt({10, 300});
     EXPECT_FALSE(tables->isVisible());
+}
+
+TEST_F(MainWindowTest, SpokenCuesAreOffUntilChosenAndTheChoiceOutlastsTheProgram)
+{
+    open();
+    EXPECT_EQ(voiceCalls, std::vector<bool>{false});
+    click("beginButton");
+    click("effortTestOption");
+    auto* voice = child<QAbstractButton>("voiceBox");
+    EXPECT_FALSE(voice->isChecked());
+    voice->click();
+    EXPECT_EQ(voiceCalls, (std::vector<bool>{false, true}));
+
+    window.reset();
+    voiceCalls.clear();
+    open(SportEdition::Futbol);
+    EXPECT_EQ(voiceCalls, std::vector<bool>{false}) << "each program keeps its own choice";
+    window.reset();
+    voiceCalls.clear();
+    open();
+    EXPECT_EQ(voiceCalls, std::vector<bool>{true});
+    EXPECT_TRUE(child<QAbstractButton>("voiceBox")->isChecked());
+    child<QAbstractButton>("voiceBox")->click();
+    window.reset();
+    voiceCalls.clear();
+    open();
+    EXPECT_EQ(voiceCalls, std::vector<bool>{false});
 }
 
 TEST_F(MainWindowTest, CategoryAndSexProposeThePeriodAndItsSpeed)

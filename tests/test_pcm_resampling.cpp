@@ -35,5 +35,12 @@ TEST(PcmResampling, DurationIsKeptForRatesThatDoNotDivide)
     EXPECT_TRUE(resampleTo16Bit(PcmWave{0, {1, 2}}, 44100).empty());
 }
 
+TEST(PcmResampling, SixteenBitSamplesAreInterpolatedTheSameWay)
+{
+    const std::vector<std::int16_t> speech = {0, 32767, -32767};
+    EXPECT_EQ(resample(speech, 22050, 44100), (std::vector<std::int16_t>{0, 16383, 32767, 0, -32767, -32767}));
+    EXPECT_TRUE(resample(speech, 0, 44100).empty());
+}
+
 }  // namespace
 }  // namespace korvel

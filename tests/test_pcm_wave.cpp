@@ -97,6 +97,18 @@ TEST(PcmWave, RejectsWhatItCannotPlay)
     }
 }
 
+TEST(PcmWave, ReadsSixteenBitSpeechAndNothingElseAsSpeech)
+{
+    const std::vector<std::uint8_t> bytes = {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x80};
+    const auto speech = parseSpeechWave(waveFile({.rate = 22050, .bits = 16}, bytes, true, 6));
+    ASSERT_TRUE(speech);
+    EXPECT_EQ(speech->sampleRate, 22050);
+    EXPECT_EQ(speech->samples, (std::vector<std::int16_t>{1, -1, -32768}));
+    EXPECT_FALSE(parseSpeechWave(waveFile({}, bytes, false, 6))) << "8-bit";
+    EXPECT_FALSE(parseSpeechWave(waveFile({.channels = 2, .bits = 16}, bytes, false, 6))) << "stereo";
+    EXPECT_FALSE(parseSpeechWave(waveFile({.bits = 16}, bytes, false, 60))) << "data longer than the file";
+}
+
 // The shipped station beep: 8-bit mono at 11025 Hz, 5167 samples, a loud nearly square
 // tone of about 437 Hz over about 0.46 s with short fades, silent for the last few ms.
 TEST(PcmWave, StationBeepResourceHasTheBeepsShape)

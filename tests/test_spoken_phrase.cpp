@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ TEST(SpokenPhrase, WordsFollowOneAnotherWithAPauseAndAMissingWordSaysNothing)
             EXPECT_EQ(*phrase, c.said);
         }
     }
+}
+
+TEST(SpokenPhrase, AWordIsCutToItsSoundAndBroughtToTheVoicesPeak)
+{
+    // Silence and breath either side; 22050 Hz to 44100 doubles the frames between the ends.
+    const SpeechWave wave{22050, {0, 120, -250, 1000, -2000, 500, 2000, 200, 0}};
+    const std::vector<std::int16_t> word = spokenWord(wave, 44100);
+    ASSERT_EQ(word.size(), 8u) << "from the 1000 to the 2000, at twice the rate";
+    EXPECT_EQ(word.front(), kVoicePeak / 2);
+    EXPECT_EQ(*std::min_element(word.begin(), word.end()), -kVoicePeak);
+    EXPECT_EQ(word[6], kVoicePeak);
+    EXPECT_TRUE(spokenWord(SpeechWave{22050, {0, 100, -300, 0}}, 44100).empty()) << "nothing but breath";
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr QRect kTitle(0, 0, 437, 18);
 constexpr QRect kEffortOption(52, 72, 215, 21);
 constexpr QRect kRepeatOption(52, 103, 150, 21);
 constexpr QRect kWarmUp(217, 27, 188, 14);
+// In the free space left of the warm-up, on its row.
+constexpr QRect kVoice(52, 27, 150, 14);
 constexpr QRect kCategoryHeading(217, 45, 196, 15);
 constexpr QRect kCategoryBox(217, 0, 196, 28);
 constexpr QRect kSexList(18, 3, 76, 22);
@@ -119,16 +121,23 @@ void ConfigurationPanel::buildControls()
     effortOption_ = makeOption("effortTestOption", QStringLiteral("Test de esfuerzo"));
     repeatOption_ = makeOption("repeatPeriodOption", QStringLiteral("Repetir periodo ..."));
 
-    warmUp_ = new QCheckBox(QStringLiteral(" Iniciar con fase de Calentamiento"), this);
-    warmUp_->setObjectName(QStringLiteral("warmUpBox"));
-    QFont small(QStringLiteral("MS Sans Serif"));
-    small.setPixelSize(12);
-    warmUp_->setFont(small);
-    QPalette navyText = warmUp_->palette();
-    navyText.setColor(QPalette::WindowText, kNavy);
-    warmUp_->setPalette(navyText);
-    warmUp_->setStyleSheet(kCheckStyle);
+    const auto makeCheckBox = [this](const char* name, const QString& caption) {
+        auto* box = new QCheckBox(caption, this);
+        box->setObjectName(QLatin1String(name));
+        QFont small(QStringLiteral("MS Sans Serif"));
+        small.setPixelSize(12);
+        box->setFont(small);
+        QPalette navyText = box->palette();
+        navyText.setColor(QPalette::WindowText, kNavy);
+        box->setPalette(navyText);
+        box->setStyleSheet(kCheckStyle);
+        return box;
+    };
+    warmUp_ = makeCheckBox("warmUpBox", QStringLiteral(" Iniciar con fase de Calentamiento"));
     warmUp_->setChecked(true);
+    voice_ = makeCheckBox("voiceBox", QStringLiteral(" Avisos por voz"));
+    voice_->setToolTip(QStringLiteral("Dice en voz alta el periodo completado, el siguiente y la cuenta atrás"));
+    connect(voice_, &QCheckBox::toggled, this, &ConfigurationPanel::voiceOptionChanged);
 
     categoryHeading_ = makeNamedHeading(this, "categoryHeading", QStringLiteral("Categoría"));
     categoryBox_ = makeBox(this, "categoryBox");
@@ -167,7 +176,8 @@ void ConfigurationPanel::buildControls()
     speedBox_->setPalette(green);
 
     // Until a mode is chosen only the title and the two options show.
-    for (QWidget* part : {static_cast<QWidget*>(warmUp_), static_cast<QWidget*>(categoryHeading_),
+    for (QWidget* part : {static_cast<QWidget*>(warmUp_), static_cast<QWidget*>(voice_),
+                          static_cast<QWidget*>(categoryHeading_),
                           static_cast<QWidget*>(categoryBox_), static_cast<QWidget*>(periodHeading_),
                           static_cast<QWidget*>(periodBox_), static_cast<QWidget*>(speedHeading_),
                           static_cast<QWidget*>(speedBox_)}) {
@@ -182,6 +192,7 @@ void ConfigurationPanel::placeControls()
     repeatOption_->setGeometry(kRepeatOption);
     // The caption's font may be wider than the one the design was made with: never cut it.
     warmUp_->setGeometry(kWarmUp.adjusted(0, 0, std::max(0, warmUp_->sizeHint().width() - kWarmUp.width()), 0));
+    voice_->setGeometry(kVoice.adjusted(0, 0, std::max(0, voice_->sizeHint().width() - kVoice.width()), 0));
     categoryHeading_->setGeometry(kCategoryHeading);
     categoryBox_->setGeometry(hungBelow(kCategoryHeading, kCategoryBox));
     sexList_->setGeometry(kSexList);
@@ -212,6 +223,16 @@ int ConfigurationPanel::initialPeriod() const
 bool ConfigurationPanel::warmUpOption() const
 {
     return warmUp_->isChecked();
+}
+
+bool ConfigurationPanel::voiceOption() const
+{
+    return voice_->isChecked();
+}
+
+void ConfigurationPanel::setVoiceOption(bool on)
+{
+    voice_->setChecked(on);
 }
 
 std::optional<Category> ConfigurationPanel::category() const
@@ -249,6 +270,7 @@ void ConfigurationPanel::onModeChosen(FlatRadioButton* chosen)
     categoryHeading_->setVisible(effort);
     categoryBox_->setVisible(effort);
     warmUp_->setVisible(effort);  // hidden, it keeps its state
+    voice_->setVisible(effort);   // only recoveries have cues
 
     FlatRadioButton* other = effort ? repeatOption_ : effortOption_;
     chosen->setCaptionColor(toQColor(profile_.highlightColor));

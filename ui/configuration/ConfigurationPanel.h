@@ -16,7 +16,8 @@ class FlatRadioButton;
 class PeriodField;
 class PickList;
 
-// "Configurar medición": where the operator chooses the test mode, initial period and warm-up.
+// "Configurar medición": where the operator chooses the test mode, initial period, warm-up and
+// spoken cues.
 // The initial period is also proposed from the players' sex and category, and shown with its
 // speed. Choosing a mode prepares a new test; the engine reads the panel when a test starts.
 class ConfigurationPanel : public QFrame, public RunConfiguration {
@@ -28,6 +29,9 @@ public:
     std::optional<TestMode> testMode() const override;
     int initialPeriod() const override;
     bool warmUpOption() const override;
+    // Whether the voice says the recoveries' cues aloud.
+    bool voiceOption() const;
+    void setVoiceOption(bool on);
 
     std::optional<Category> category() const;
     Sex sex() const;
@@ -44,6 +48,8 @@ signals:
     void newTestRequested();
     // The speed shown must follow this period.
     void periodPreviewed(int period);
+    // The operator turned the spoken cues on or off.
+    void voiceOptionChanged(bool on);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -62,6 +68,7 @@ private:
     FlatRadioButton* effortOption_ = nullptr;
     FlatRadioButton* repeatOption_ = nullptr;
     QCheckBox* warmUp_ = nullptr;
+    QCheckBox* voice_ = nullptr;
     QLabel* categoryHeading_ = nullptr;
     QFrame* categoryBox_ = nullptr;
     PickList* sexList_ = nullptr;

@@ -30,4 +30,10 @@ QString journalFilePath(SportEdition edition)
            + editionName(edition) + QStringLiteral(".sqlite");
 }
 
+QString optionsFilePath(SportEdition edition)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/options-")
+           + editionName(edition) + QStringLiteral(".ini");
+}
+
 }  // namespace korvel

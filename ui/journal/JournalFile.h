@@ -10,4 +10,7 @@ namespace korvel {
 // "journal-<edition>.sqlite", one per edition so that two editions never share one.
 QString journalFilePath(SportEdition edition);
 
+// The edition's choices kept between runs, beside its journal: "options-<edition>.ini".
+QString optionsFilePath(SportEdition edition);
+
 }  // namespace korvel

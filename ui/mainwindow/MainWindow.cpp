@@ -75,6 +75,7 @@ MainWindow::MainWindow(SportEdition edition, MainWindowServices services, QWidge
     , table_(SubjectsTable::forEdition(profile_))
     , journalPath_(journalFilePath(edition))
     , journal_(std::in_place, journalPath_.toStdString())
+    , options_(edition)
     , ticks_(services_.clock, [this] { run_->stationTick(); }, [this] { run_->recoveryTick(); }, [this] { run_->chronoTick(); })
 {
     setUp();
@@ -106,6 +107,10 @@ void MainWindow::setUp()
     ApplicationTitle::set(title);
     setWindowTitle(title + QStringLiteral(": OSKABEL en ") + QString::fromStdString(profile_.sportName));
     configuration_->setPeriodMaximum(run_->workingTable().entryCount());
+    configuration_->setVoiceOption(options_.voice());
+    if (services_.sayCues) {
+        services_.sayCues(options_.voice());
+    }
     paintBackground(*this, toQColor(profile_.backColor));
 
     configuration_->raise();
@@ -204,6 +209,14 @@ void MainWindow::layOut()
     }
 }
 
+void MainWindow::chooseVoice(bool on)
+{
+    options_.setVoice(on);
+    if (services_.sayCues) {
+        services_.sayCues(on);
+    }
+}
+
 void MainWindow::connectCommands()
 {
     const auto onClick = [this](CommandBar::Command command, void (MainWindow::*handler)()) {
@@ -222,6 +235,7 @@ void MainWindow::connectCommands()
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
             &MainWindow::openHistory);
     connect(configuration_, &ConfigurationPanel::newTestRequested, this, &MainWindow::onNewTestClicked);
+    connect(configuration_, &ConfigurationPanel::voiceOptionChanged, this, &MainWindow::chooseVoice);
     connect(configuration_, &ConfigurationPanel::periodPreviewed, this,
             [this](int period) { run_->previewPeriod(period); });
     connect(subjectsPanel_, &SubjectsPanel::exportRequested, this, [this] { results_->exportResults(); });

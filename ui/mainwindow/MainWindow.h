@@ -3,6 +3,7 @@
 #include "EditionProfile.h"
 #include "Journal.h"
 #include "MainWindowServices.h"
+#include "StoredOptions.h"
 #include "QtRunTicks.h"
 #include "SportEdition.h"
 #include "SubjectsTable.h"
@@ -85,6 +86,7 @@ private:
     void openHistory();
     bool emptyTable();
     void showJournalNotice();
+    void chooseVoice(bool on);
 
     MainWindowServices services_;
     const EditionProfile profile_;
@@ -95,6 +97,7 @@ private:
     SubjectsTable table_;
     QString journalPath_;
     std::optional<Journal> journal_;
+    StoredOptions options_;
 
     CommandBar* commands_ = nullptr;
     QWidget* countersPanel_ = nullptr;

@@ -30,7 +30,8 @@ std::unique_ptr<QDialog> MainWindowFactory::make()
                                      .dialogs = dialogs_,
                                      .writer = writer_,
                                      .applicationDirectory = QCoreApplication::applicationDirPath(),
-                                     .openAbout = [this](QWidget* over) { OpenAboutWindow(over, opener_, edition_); }});
+                                     .openAbout = [this](QWidget* over) { OpenAboutWindow(over, opener_, edition_); },
+                                     .sayCues = [this](bool on) { sound_.setVoiceOn(on); }});
     dialogs_.setParentWindow(window.get());
     window_ = window.get();
     return window;

@@ -32,6 +32,8 @@ struct MainWindowServices {
     QString applicationDirectory;
     // The about window over the given window; returns when it is closed.
     std::function<void(QWidget* window)> openAbout;
+    // Has the sound say the recoveries' cues aloud, or not; none leaves them unsaid.
+    std::function<void(bool on)> sayCues = {};
 };
 
 }  // namespace korvel

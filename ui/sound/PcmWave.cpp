@@ -26,15 +26,18 @@ bool hasTag(std::span<const std::byte> bytes, std::size_t at, std::string_view t
     return true;
 }
 
-}  // namespace
+// The format and the samples of a mono PCM file of the given sample width.
+struct MonoPcm {
+    int sampleRate;
+    std::span<const std::byte> data;
+};
 
-std::optional<PcmWave> parsePcmWave(std::span<const std::byte> file)
+std::optional<MonoPcm> readMonoPcm(std::span<const std::byte> file, std::uint32_t bitsPerSample)
 {
     if (file.size() < 12 || !hasTag(file, 0, "RIFF") || !hasTag(file, 8, "WAVE")) {
         return std::nullopt;
     }
-    std::optional<PcmWave> wave;
-    bool formatSeen = false;
+    std::optional<int> sampleRate;
     std::size_t at = 12;
     while (at + 8 <= file.size()) {
         const std::size_t size = littleEndian(file, at + 4, 4);
@@ -44,24 +47,49 @@ std::optional<PcmWave> parsePcmWave(std::span<const std::byte> file)
         }
         if (hasTag(file, at, "fmt ")) {
             if (size < 16 || littleEndian(file, body, 2) != kPcmFormat || littleEndian(file, body + 2, 2) != 1
-                || littleEndian(file, body + 14, 2) != 8) {
+                || littleEndian(file, body + 14, 2) != bitsPerSample) {
                 return std::nullopt;
             }
-            wave.emplace();
-            wave->sampleRate = static_cast<int>(littleEndian(file, body + 4, 4));
-            formatSeen = true;
+            sampleRate = static_cast<int>(littleEndian(file, body + 4, 4));
         } else if (hasTag(file, at, "data")) {
-            if (!formatSeen || wave->sampleRate <= 0) {
+            if (!sampleRate || *sampleRate <= 0) {
                 return std::nullopt;
             }
-            for (std::size_t i = 0; i < size; ++i) {
-                wave->samples.push_back(std::to_integer<std::uint8_t>(file[body + i]));
-            }
-            return wave;
+            return MonoPcm{*sampleRate, file.subspan(body, size)};
         }
         at = body + size + (size % 2);  // chunks are padded to an even length
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PcmWave> parsePcmWave(std::span<const std::byte> file)
+{
+    const std::optional<MonoPcm> pcm = readMonoPcm(file, 8);
+    if (!pcm) {
+        return std::nullopt;
+    }
+    PcmWave wave{pcm->sampleRate, {}};
+    wave.samples.reserve(pcm->data.size());
+    for (const std::byte sample : pcm->data) {
+        wave.samples.push_back(std::to_integer<std::uint8_t>(sample));
+    }
+    return wave;
+}
+
+std::optional<SpeechWave> parseSpeechWave(std::span<const std::byte> file)
+{
+    const std::optional<MonoPcm> pcm = readMonoPcm(file, 16);
+    if (!pcm) {
+        return std::nullopt;
+    }
+    SpeechWave wave{pcm->sampleRate, {}};
+    wave.samples.reserve(pcm->data.size() / 2);
+    for (std::size_t i = 0; i + 1 < pcm->data.size(); i += 2) {
+        wave.samples.push_back(static_cast<std::int16_t>(littleEndian(pcm->data, i, 2)));
+    }
+    return wave;
 }
 
 }  // namespace korvel

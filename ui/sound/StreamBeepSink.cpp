@@ -82,6 +82,12 @@ void StreamBeepSink::scheduleAlert(std::uint32_t dueMs)
     alertTimer_.start(std::max(0, static_cast<std::int32_t>(dueMs - clock_.nowMs())));
 }
 
+void StreamBeepSink::setVoiceOn(bool on)
+{
+    // The words are read only when wanted: most tests go without a voice.
+    voice_ = on ? loadVoiceResources(kSampleRate) : Vocabulary{};
+}
+
 void StreamBeepSink::scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words)
 {
     if (BeepMixer::Clip phrase = spokenPhrase(voice_, words, kWordPauseFrames)) {

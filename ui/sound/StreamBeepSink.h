@@ -34,8 +34,8 @@ public:
     void scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words) override;
     void withdrawSounds() override;
 
-    // The voice that says the run's cues; none (the start) leaves them unsaid.
-    void setVoice(Vocabulary vocabulary) { voice_ = std::move(vocabulary); }
+    // Whether the run's cues are said aloud; off at first.
+    void setVoiceOn(bool on);
 
     // Whether a stream is open and placing sounds.
     bool isStreaming() const { return feeder_.playing(); }
