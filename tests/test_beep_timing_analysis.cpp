@@ -1,9 +1,13 @@
 #include "BeepOnsets.h"
+#include "CueFinding.h"
 #include "ExpectedSchedule.h"
 #include "TimingReport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace korvel {
@@ -74,6 +78,70 @@ TEST(TimingReport, NothingHeard)
     const TimingReport report = compareTiming({0, 1000}, {}, 200);
     EXPECT_EQ(report.heard, 0);
     EXPECT_EQ(report.intervals, 0);
+}
+
+TEST(ExpectedSchedule, TheCuesOfEveryRecoveryBeforeTheLastBeep)
+{
+    const std::vector<double> schedule = expectedSchedule({1000, 951, 900}, 2, 30000, 8);
+    const std::vector<SpokenCue> cues = expectedCues(schedule, 2, 30000);
+    ASSERT_EQ(cues.size(), 10u) << "two recoveries of five cues";
+    EXPECT_EQ(cues[0], (SpokenCue{2700, {"periodo", "1", "completado"}}));
+    EXPECT_EQ(cues[1].words, (std::vector<std::string>{"siguiente", "periodo", "2", "4", "coma", "8", "kilometros-por-hora"}));
+    EXPECT_EQ(cues[5].dueMs, 32000u + 1902u + 700u);
+    EXPECT_EQ(cues[9].dueMs, 32000u + 1902u + 29000u);
+    EXPECT_TRUE(expectedCues(expectedSchedule({1000, 951}, 2, 30000, 3), 2, 30000).empty()) << "stopped before it";
+}
+
+// A recording with a cue in it at frame 300, the given samples changed.
+struct CueScene {
+    std::vector<std::int16_t> cue;
+    std::vector<std::int16_t> recording;
+    CueScene()
+    {
+        for (int i = 0; i < 200; ++i) {
+            cue.push_back(static_cast<std::int16_t>(i < 20 ? 0 : 9000 * std::sin(i * 0.3) + 1000 * std::sin(i * 0.05)));
+        }
+        recording.assign(1000, 0);
+        std::copy(cue.begin(), cue.end(), recording.begin() + 300);
+    }
+};
+
+TEST(CueFinding, FindsTheCueWholeOnItsFrameAndTellsAPartLostOrSoundedOver)
+{
+    struct Case {
+        const char* what;
+        std::int64_t expected;
+        int cutAt;       // samples of the cue from here on silent; -1 none
+        int beepFrom;    // a loud tone over the cue from here on; -1 none
+        bool found;
+        double atLeast;  // the match at least
+        double below;    // and below
+    };
+    const Case cases[] = {
+        {"on time", 300, -1, -1, true, 0.9999, 1.01},
+        {"expected a little off", 330, -1, -1, true, 0.9999, 1.01},
+        {"cut short", 300, 150, -1, true, 0.5, 0.95},
+        {"a beep over its end", 300, -1, 180, true, 0.5, 0.97},
+        {"far from where expected", 700, -1, -1, false, 0, 0.01},
+    };
+    for (const Case& c : cases) {
+        CueScene scene;
+        if (c.cutAt >= 0) {
+            std::fill(scene.recording.begin() + 300 + c.cutAt, scene.recording.begin() + 500, std::int16_t{0});
+        }
+        if (c.beepFrom >= 0) {
+            for (int i = 300 + c.beepFrom; i < 600; ++i) {
+                scene.recording[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i % 50 < 25 ? 28000 : -28000);
+            }
+        }
+        const CueFinding finding = findCue(scene.recording, scene.cue, c.expected, 100);
+        EXPECT_EQ(finding.found, c.found) << c.what;
+        if (c.found) {
+            EXPECT_EQ(finding.startFrame, 300) << c.what;
+        }
+        EXPECT_GE(finding.match, c.atLeast) << c.what;
+        EXPECT_LT(finding.match, c.below) << c.what;
+    }
 }
 
 }  // namespace

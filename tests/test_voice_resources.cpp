@@ -51,7 +51,7 @@ TEST(VoiceResources, EveryCueOfEveryRecoveryIsSaidWholeBetweenTheBeepsAndTheWarn
                 mixer.addAlert(frameOf(recovery.startDueMs - 3000));
                 mixer.addBeep(frameOf(recovery.startDueMs));
                 for (const SpokenCue& cue : recoveryCues(recovery)) {
-                    const BeepMixer::Clip phrase = spokenPhrase(voice, cue.words, kRate * 60 / 1000);
+                    const BeepMixer::Clip phrase = spokenPhrase(voice, cue.words, kRate * kWordPauseMs / 1000);
                     ASSERT_NE(phrase, nullptr) << testing::PrintToString(cue.words);
                     EXPECT_TRUE(mixer.addVoice(frameOf(cue.dueMs), phrase))
                         << testing::PrintToString(cue.words) << " overlaps, period " << period;

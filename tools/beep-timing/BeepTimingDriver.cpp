@@ -17,6 +17,7 @@
 // hears): "start MS" as the run starts, "sound MS 0" and "sound MS 1" as the stream sink loses its output and plays
 // again, each at once, and at the end "due MS" for each beep.
 #include "BeepOnsets.h"
+#include "CueFinding.h"
 #include "BeepSink.h"
 #include "MillisecondClock.h"
 #include "EditionProfile.h"
@@ -29,7 +30,10 @@
 #include "QtExportWriter.h"
 #include "SubjectsTable.h"
 #include "TestsPage.h"
+#include "PcmResampling.h"
 #include "RecordingClock.h"
+#include "SoundResources.h"
+#include "SpokenPhrase.h"
 #include "QtRunTicks.h"
 #include "QtWallClock.h"
 #include "RunConfiguration.h"
@@ -56,6 +60,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -71,6 +76,8 @@ constexpr int kLoudThreshold = 8000;
 constexpr int kQuietGapMs = 50;
 constexpr int kShortestBeepMs = 350;  // the beep is 0.46 s loud; the alert is shorter
 constexpr double kMatchWindowMs = 200;
+// A cue is looked for this near where the beeps say it lands: nearer than the beep before it.
+constexpr int kCueWindowMs = 60;
 // The deliveries after a frame that place it, with --placement local.
 constexpr double kLocalPlacementMs = 300;
 
@@ -296,6 +303,7 @@ int runTest(const QCommandLineParser& args)
 {
     ElapsedMillisecondClock clock;
     StreamBeepSink stream(clock);
+    stream.setVoiceOn(args.isSet("voice"));
     std::unique_ptr<SoundEffectSink> naive;
     if (args.isSet("naive-output")) {
         const QAudioDevice device = outputWithId(args.value("naive-output"));
@@ -478,23 +486,117 @@ Timeline readTimeline(const QString& path)
     return timeline;
 }
 
-std::optional<TimingReport> analyseRecording(const std::vector<double>& scheduleMs, const QString& path,
-                                             std::optional<Placement> placement)
+std::vector<std::int16_t> readRecording(const QString& path)
 {
     QFile file(path);
-    if (!placement || !file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
     }
     const QByteArray bytes = file.readAll();
-    const std::span samples(reinterpret_cast<const std::int16_t*>(bytes.constData()),
-                            static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t));
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
+
+TimingReport analyseBeeps(const std::vector<double>& scheduleMs, std::span<const std::int16_t> samples,
+                          const Placement& placement)
+{
     std::vector<double> onsetsMs;
     for (const LoudSpan& span : findLoudSpans(samples, kLoudThreshold, kQuietGapMs * kRecordingRate / 1000)) {
         if (span.lengthFrames >= kShortestBeepMs * kRecordingRate / 1000) {
-            onsetsMs.push_back(placement->timeOf(static_cast<std::size_t>(span.startFrame)));
+            onsetsMs.push_back(placement.timeOf(static_cast<std::size_t>(span.startFrame)));
         }
     }
     return compareTiming(scheduleMs, onsetsMs, kMatchWindowMs);
+}
+
+// How far into the station beep its onset is found: it fades in, and an onset is the first
+// sample above the threshold. A cue is found by its every sample, so its time is compared with
+// the beeps' own start.
+double beepOnsetLagMs()
+{
+    const std::optional<PcmWave> beep = loadWaveResource(kStationBeepResource);
+    const std::vector<std::int16_t> samples = beep ? resampleTo16Bit(*beep, kRecordingRate) : std::vector<std::int16_t>{};
+    const auto onset = std::find_if(samples.begin(), samples.end(),
+                                    [](std::int16_t s) { return std::abs(static_cast<int>(s)) > kLoudThreshold; });
+    return static_cast<double>(onset - samples.begin()) * 1000 / kRecordingRate;
+}
+
+// The spoken cues in a recording: each found whole where it was planned, against the beeps.
+struct CueReport {
+    int planned = 0;
+    int whole = 0;          // found, and the recording there the cue's own samples
+    double worstMatch = 1;  // the lowest match of a cue found
+    double maxErrorMs = 0;  // |heard - planned|, less the beeps' own time from due to sound
+    double leastGapMs = 0;  // from a cue to the nearest other sound, before or after it
+};
+
+// A cue found in a recording: where, and how alike.
+struct HeardCue {
+    double plannedMs;
+    CueFinding finding;
+    std::int64_t length;
+};
+
+// Finds every cue near its planned time (on the run's clock) and silences it in `samples`, so that what remains is
+// the beeps and the warning alone.
+std::vector<HeardCue> takeCues(const std::vector<SpokenCue>& cues, double beepDelayMs,
+                               std::vector<std::int16_t>& samples, const Placement& placement)
+{
+    const Vocabulary voice = loadVoiceResources(kRecordingRate);
+    std::vector<HeardCue> heard;
+    for (const SpokenCue& cue : cues) {
+        const BeepMixer::Clip phrase = spokenPhrase(voice, cue.words, kRecordingRate * kWordPauseMs / 1000);
+        const double plannedMs = cue.dueMs;
+        if (!phrase) {
+            heard.push_back({plannedMs, {}, 0});
+            continue;
+        }
+        const auto expected =
+            static_cast<std::int64_t>((plannedMs + beepDelayMs - placement.line.firstMs) / placement.line.msPerFrame);
+        const CueFinding finding = findCue(samples, *phrase, expected, kCueWindowMs * kRecordingRate / 1000);
+        const auto length = static_cast<std::int64_t>(phrase->size());
+        if (finding.found) {
+            const auto from = samples.begin() + std::clamp<std::int64_t>(finding.startFrame, 0, static_cast<std::int64_t>(samples.size()));
+            const auto to = samples.begin() + std::clamp<std::int64_t>(finding.startFrame + length, 0, static_cast<std::int64_t>(samples.size()));
+            std::fill(from, to, std::int16_t{0});
+        }
+        heard.push_back({plannedMs, finding, length});
+    }
+    return heard;
+}
+
+CueReport reportCues(const std::vector<HeardCue>& heard, std::span<const std::int16_t> rest, const Placement& placement,
+                     double beepDelayMs)
+{
+    // A cue that matches this well is every sample its own: nothing over it, nothing of it lost.
+    constexpr double kWholeMatch = 0.999;
+    constexpr int kOtherSound = 4000;
+    const std::int64_t lookFrames = 3 * kRecordingRate;
+    CueReport report;
+    report.planned = static_cast<int>(heard.size());
+    report.leastGapMs = static_cast<double>(lookFrames) * 1000 / kRecordingRate;
+    for (const HeardCue& cue : heard) {
+        if (!cue.finding.found) {
+            report.worstMatch = 0;
+            continue;
+        }
+        report.worstMatch = std::min(report.worstMatch, cue.finding.match);
+        report.whole += cue.finding.match >= kWholeMatch ? 1 : 0;
+        const double errorMs = placement.timeOf(static_cast<std::size_t>(cue.finding.startFrame)) - cue.plannedMs - beepDelayMs;
+        report.maxErrorMs = std::max(report.maxErrorMs, std::abs(errorMs));
+        const auto loud = [&](std::int64_t frame) {
+            return frame >= 0 && frame < static_cast<std::int64_t>(rest.size())
+                   && std::abs(static_cast<int>(rest[static_cast<std::size_t>(frame)])) > kOtherSound;
+        };
+        for (std::int64_t d = 1; d <= lookFrames; ++d) {
+            if (loud(cue.finding.startFrame - d) || loud(cue.finding.startFrame + cue.length - 1 + d)) {
+                report.leastGapMs = std::min(report.leastGapMs, static_cast<double>(d) * 1000 / kRecordingRate);
+                break;
+            }
+        }
+    }
+    return report;
 }
 
 void printRow(const char* label, const std::optional<TimingReport>& stream, const std::optional<TimingReport>& naive,
@@ -525,12 +627,26 @@ int analyse(const QCommandLineParser& args)
         }
         return Placement{timeline.recordings.value(name), local ? timeline.deliveries.value(name) : nullptr};
     };
-    const std::optional<TimingReport> stream = analyseRecording(schedule, args.value("stream"), placement("stream"));
-    const std::optional<TimingReport> naive =
-        args.isSet("naive") ? analyseRecording(schedule, args.value("naive"), placement("naive")) : std::nullopt;
-    if (!stream) {
+    const std::optional<Placement> streamPlacement = placement("stream");
+    std::vector<std::int16_t> streamSamples = readRecording(args.value("stream"));
+    if (!streamPlacement || streamSamples.empty()) {
         std::fprintf(stderr, "cannot read %s or place it on the run's clock\n", qPrintable(args.value("stream")));
         return 2;
+    }
+    // The cues are looked for where the beeps say the sounds land, then taken out of the
+    // recording, which then holds the beeps and the warning alone.
+    const bool voice = args.isSet("voice");
+    const TimingReport beforeCues = analyseBeeps(schedule, streamSamples, *streamPlacement);
+    const double beepDelayMs = (beforeCues.minDelayMs + beforeCues.maxDelayMs) / 2 - beepOnsetLagMs();
+    const std::vector<HeardCue> cues =
+        voice ? takeCues(expectedCues(schedule, args.value("beeps-per-period").toInt(), args.value("recovery-ms").toInt()),
+                         beepDelayMs, streamSamples, *streamPlacement)
+              : std::vector<HeardCue>{};
+    const std::optional<TimingReport> stream = analyseBeeps(schedule, streamSamples, *streamPlacement);
+    std::optional<TimingReport> naive;
+    if (const std::optional<Placement> naivePlacement = placement("naive"); args.isSet("naive") && naivePlacement) {
+        const std::vector<std::int16_t> naiveSamples = readRecording(args.value("naive"));
+        naive = analyseBeeps(schedule, naiveSamples, *naivePlacement);
     }
     // Rounded first, so that a drift of -0.001 ms reads 0.00.
     auto number = [](double value) { return QString::number(std::round(value * 100) / 100 + 0.0, 'f', 2); };
@@ -552,13 +668,26 @@ int analyse(const QCommandLineParser& args)
     printRow("shortest due time to sound (ms)", stream, naive, delay(&TimingReport::minDelayMs));
     printRow("longest due time to sound (ms)", stream, naive, delay(&TimingReport::maxDelayMs));
 
+    std::optional<CueReport> cueReport;
+    if (voice) {
+        cueReport = reportCues(cues, streamSamples, *streamPlacement, beepDelayMs);
+        std::printf("%-34s %14d\n", "cues planned", cueReport->planned);
+        std::printf("%-34s %14d\n", "cues heard whole", cueReport->whole);
+        std::printf("%-34s %14s\n", "worst cue match", qPrintable(QString::number(cueReport->worstMatch, 'f', 5)));
+        std::printf("%-34s %14s\n", "largest cue error (ms)", qPrintable(number(cueReport->maxErrorMs)));
+        std::printf("%-34s %14s\n", "least gap cue to other sound (ms)", qPrintable(number(cueReport->leastGapMs)));
+    }
+
     // A beep heard before it is due, or long after, is wrong however even its intervals are.
     const double limit = args.value("max-interval-ms").toDouble();
     const double delayLimit = args.value("max-delay-ms").toDouble();
     const int missingAllowed = args.value("max-missing").toInt();
     const bool good = stream->heard + missingAllowed >= stream->expected && stream->unexpected == 0
                       && stream->maxIntervalErrorMs <= limit && stream->minDelayMs >= 0
-                      && stream->maxDelayMs <= delayLimit;
+                      && stream->maxDelayMs <= delayLimit
+                      && (!cueReport
+                          || (cueReport->whole == cueReport->planned && cueReport->maxErrorMs <= limit
+                              && cueReport->leastGapMs > 0));
     std::printf("stream sink: %s (limit %s ms per interval, due time to sound within 0 to %s ms, %s)\n",
                 good ? "PASS" : "FAIL", qPrintable(number(limit)), qPrintable(number(delayLimit)),
                 missingAllowed == 0 ? "no beep missing" : qPrintable(QStringLiteral("at most %1 beeps missing").arg(missingAllowed)));
@@ -589,6 +718,7 @@ int main(int argc, char* argv[])
                       "time in steps.", "line|local", "line"},
         {"max-delay-ms", "Longest time from a beep's due time to its sound that passes (ms).", "ms", "600"},
         {"max-missing", "Beeps that may be missing and still pass.", "count", "0"},
+        {"voice", "The recoveries' cues said aloud; analyse finds each whole at its planned time."},
     });
     args.process(app);
     const QStringList positional = args.positionalArguments();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpokenCues.h"
+
 #include <vector>
 
 namespace korvel {
@@ -10,5 +12,9 @@ namespace korvel {
 // without the engine, so that a measurement can hold the engine to it.
 std::vector<double> expectedSchedule(const std::vector<int>& intervalsMs, int beepsPerPeriod, int recoveryMs,
                                      int beeps);
+
+// The spoken cues of the recoveries in that schedule, in milliseconds after the start beep:
+// those of every recovery whose next start beep is among the beeps.
+std::vector<SpokenCue> expectedCues(const std::vector<double>& schedule, int beepsPerPeriod, int recoveryMs);
 
 }  // namespace korvel

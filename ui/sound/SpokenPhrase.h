@@ -22,6 +22,9 @@ inline constexpr std::int16_t kVoicePeak = 29000;
 // it cut away, at the stream's rate, its loudest sample at kVoicePeak.
 std::vector<std::int16_t> spokenWord(const SpeechWave& wave, int outputRate);
 
+// Between the words of a cue, so that numbers said one after the other stay apart.
+inline constexpr int kWordPauseMs = 60;
+
 // The words said one after the other with a short pause between them; empty when the
 // vocabulary lacks any of them, since a phrase with a word missing would mislead.
 BeepMixer::Clip spokenPhrase(const Vocabulary& vocabulary, const std::vector<std::string>& words, std::int64_t pauseFrames);

@@ -34,8 +34,6 @@ constexpr std::chrono::milliseconds kStuckAfter{1000};
 // tools/measure-av-sync finds it (the tick, drawing, and the X server's copy): the sound is
 // placed with the picture.
 constexpr std::uint32_t kScreenDelayMs = 3;
-// Between the words of a spoken cue, so that numbers said one after the other stay apart.
-constexpr std::int64_t kWordPauseFrames = kSampleRate * 60 / 1000;
 
 std::vector<std::int16_t> streamSamples(const QString& resource)
 {
@@ -90,7 +88,7 @@ void StreamBeepSink::setVoiceOn(bool on)
 
 void StreamBeepSink::scheduleCue(std::uint32_t dueMs, const std::vector<std::string>& words)
 {
-    if (BeepMixer::Clip phrase = spokenPhrase(voice_, words, kWordPauseFrames)) {
+    if (BeepMixer::Clip phrase = spokenPhrase(voice_, words, kSampleRate * kWordPauseMs / 1000)) {
         feeder_.addVoice(dueMs + kScreenDelayMs, std::move(phrase));
     }
 }
