@@ -14,9 +14,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -610,6 +612,46 @@ TEST_F(MainWindowTest, SpokenCuesAreOffUntilChosenAndTheChoiceOutlastsTheProgram
     voiceCalls.clear();
     open();
     EXPECT_EQ(voiceCalls, std::vector<bool>{false});
+}
+
+TEST_F(MainWindowTest, TheBigViewFollowsTheTestWithoutTakingTheKeyboardAndClosesWithTheWindow)
+{
+    open();
+    window->subjects().setCell(SubjectColumn::Name, 1, "Ana");
+    window->subjects().setCell(SubjectColumn::Name, 2, "Luis");
+    click("bigViewButton");  // one screen: no question
+    const auto bigView = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("bigView") && top->isVisible()) {
+                return top;
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* big = bigView();
+    ASSERT_NE(big, nullptr);
+    EXPECT_TRUE(big->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(big->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(big->geometry(), big->screen()->geometry()) << "full screen";
+    const auto text = [&](const char* name) { return big->findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("bigPhase"), QString());
+
+    startEffortTestWithoutWarmUp();
+    EXPECT_EQ(text("bigPhase"), QStringLiteral("ESFUERZO"));
+    EXPECT_EQ(text("bigSpeed"), QStringLiteral("4,2 km/h"));
+    EXPECT_EQ(text("bigRunning"), QStringLiteral("Ana   ·   Luis"));
+    click("rowStopButton02");
+    EXPECT_EQ(text("bigRunning"), QStringLiteral("Ana"));
+    EXPECT_TRUE(text("bigResults").startsWith(QStringLiteral("Luis — 0 periodos · 4,2 km/h · ")))
+        << text("bigResults").toStdString();
+
+    click("bigViewButton");
+    EXPECT_EQ(bigView(), nullptr) << "the same button closes it";
+    EXPECT_TRUE(window->subjects().isActive(1)) << "and the test runs on";
+    click("bigViewButton");
+    ASSERT_NE(bigView(), nullptr);
+    window.reset();
+    EXPECT_EQ(bigView(), nullptr);
 }
 
 TEST_F(MainWindowTest, CategoryAndSexProposeThePeriodAndItsSpeed)

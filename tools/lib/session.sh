@@ -134,7 +134,11 @@ session_poll() {
 session_start_display() {
   session_require Xvfb xdotool import
   local number_file="$SESSION_DIR/display"
-  session_spawn Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log"
+  # SESSION_SECOND_SCREEN adds a second screen (a projector beside the laptop's), which Qt
+  # offers as a screen of its own.
+  local screens=(-screen 0 "${SESSION_SCREEN:-1280x1024x24}")
+  [ -n "${SESSION_SECOND_SCREEN:-}" ] && screens+=(-screen 1 "$SESSION_SECOND_SCREEN")
+  session_spawn Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log"
   SESSION_XVFB_PID=$SESSION_LAST_PID
   session_boost "$SESSION_XVFB_PID"  # it draws the program's window: a busy machine must not hold it up
   session_poll 20 test -s "$number_file" || { cat "$SESSION_DIR/xvfb.log" >&2; session_fail "Xvfb did not start"; }

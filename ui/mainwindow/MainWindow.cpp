@@ -12,6 +12,7 @@
 #include "JournalFile.h"
 #include "JournalTexts.h"
 #include "LiveDisplay.h"
+#include "BigViewControl.h"
 #include "MainWindowLayout.h"
 #include "PaintBackground.h"
 #include "PeriodTablesPanel.h"
@@ -83,6 +84,9 @@ MainWindow::MainWindow(SportEdition edition, MainWindowServices services, QWidge
 
 MainWindow::~MainWindow()
 {
+    // The big view shows the run, the table and the display, which go before the window's
+    // children do.
+    delete bigView_;
     // The subjects panel commits a name still being typed as it goes, into the table: it must
     // go while the table, a member, still exists, not with the other children afterwards.
     delete subjectsPanel_;
@@ -188,6 +192,7 @@ void MainWindow::buildRun()
     results_->onButtonsChanged([this](ResultsButtons buttons) { subjectsPanel_->showResultsButtons(buttons); });
     periodTablesPanel_ = new PeriodTablesPanel(run_->workingTable(), this);
     periodTablesPanel_->hide();
+    bigView_ = new BigViewControl(profile_, *run_, subjectsPanel_->model(), *view_, this);
 }
 
 void MainWindow::layOut()
@@ -234,6 +239,9 @@ void MainWindow::connectCommands()
     connect(subjectsPanel_, &SubjectsPanel::historyRequested, this, &MainWindow::openHistory);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
             &MainWindow::openHistory);
+    const auto toggleBigView = [this] { bigView_->toggle(subjectsPanel_->bigViewButton()); };
+    connect(subjectsPanel_, &SubjectsPanel::bigViewRequested, this, toggleBigView);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, toggleBigView);
     connect(configuration_, &ConfigurationPanel::newTestRequested, this, &MainWindow::onNewTestClicked);
     connect(configuration_, &ConfigurationPanel::voiceOptionChanged, this, &MainWindow::chooseVoice);
     connect(configuration_, &ConfigurationPanel::periodPreviewed, this,

@@ -16,6 +16,7 @@
 
 namespace korvel {
 
+class BigViewControl;
 class CommandBar;
 class ConfigurationPanel;
 class CourtPanel;
@@ -112,6 +113,7 @@ private:
 
     std::unique_ptr<LiveDisplay> live_;
     std::unique_ptr<WindowRunView> view_;
+    BigViewControl* bigView_ = nullptr;
     std::unique_ptr<ResultsCommands> results_;
     std::unique_ptr<TableJournal> tableJournal_;
     QtRunTicks ticks_;

@@ -15,6 +15,9 @@ WindowRunView::WindowRunView(RunView& live, CommandBar& commands, ConfigurationP
 void WindowRunView::showRunStarted(const TestRun& run)
 {
     live_.showRunStarted(run);
+    if (mirror_ != nullptr) {
+        mirror_->showRunStarted(run);
+    }
     configuration_.hide();
     configuration_.setTestRunning(true);
     commands_.setSituation(CommandBar::Situation::Running);
@@ -24,46 +27,73 @@ void WindowRunView::showRunStarted(const TestRun& run)
 void WindowRunView::showBeep(const TestRun& run)
 {
     live_.showBeep(run);
+    if (mirror_ != nullptr) {
+        mirror_->showBeep(run);
+    }
 }
 
 void WindowRunView::showCone(const TestRun& run)
 {
     live_.showCone(run);
+    if (mirror_ != nullptr) {
+        mirror_->showCone(run);
+    }
 }
 
 void WindowRunView::showDistance(const TestRun& run)
 {
     live_.showDistance(run);
+    if (mirror_ != nullptr) {
+        mirror_->showDistance(run);
+    }
 }
 
 void WindowRunView::showSpeed(const TestRun& run)
 {
     live_.showSpeed(run);
+    if (mirror_ != nullptr) {
+        mirror_->showSpeed(run);
+    }
 }
 
 void WindowRunView::showRecoveryBegun(const TestRun& run)
 {
     live_.showRecoveryBegun(run);
+    if (mirror_ != nullptr) {
+        mirror_->showRecoveryBegun(run);
+    }
 }
 
 void WindowRunView::showRecoveryTick(const TestRun& run)
 {
     live_.showRecoveryTick(run);
+    if (mirror_ != nullptr) {
+        mirror_->showRecoveryTick(run);
+    }
 }
 
 void WindowRunView::showEffortBegun(const TestRun& run)
 {
     live_.showEffortBegun(run);
+    if (mirror_ != nullptr) {
+        mirror_->showEffortBegun(run);
+    }
 }
 
 void WindowRunView::showTime(const TestRun& run)
 {
     live_.showTime(run);
+    if (mirror_ != nullptr) {
+        mirror_->showTime(run);
+    }
 }
 
 void WindowRunView::showStopped(const TestRun& run)
 {
     live_.showStopped(run);
+    if (mirror_ != nullptr) {
+        mirror_->showStopped(run);
+    }
     // The panel stays hidden until the next new test; its fields take input again.
     configuration_.setTestRunning(false);
     commands_.setSituation(CommandBar::Situation::Ended);
@@ -73,6 +103,9 @@ void WindowRunView::showStopped(const TestRun& run)
 void WindowRunView::showReset(const TestRun& run)
 {
     live_.showReset(run);
+    if (mirror_ != nullptr) {
+        mirror_->showReset(run);
+    }
     configuration_.show();
     configuration_.raise();
     // A new test after a restored one comes before any mode is chosen: "Iniciar prueba" waits

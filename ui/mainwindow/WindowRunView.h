@@ -27,11 +27,15 @@ public:
     void showStopped(const TestRun& run) override;
     void showReset(const TestRun& run) override;
 
+    // A second display that shows the run as well (the big view), or none.
+    void setMirror(RunView* mirror) { mirror_ = mirror; }
+
 private:
     RunView& live_;
     CommandBar& commands_;
     ConfigurationPanel& configuration_;
     IdleInhibitor& awake_;
+    RunView* mirror_ = nullptr;
 };
 
 }  // namespace korvel

@@ -67,6 +67,22 @@ QIcon historyIcon()
     }));
 }
 
+QIcon bigViewIcon()
+{
+    return QIcon(drawnPixmap(20, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 40, 120), 1.5));
+        p.setBrush(QColor(40, 40, 120));
+        p.drawRect(QRectF(2, 3, 16, 11));
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(4, 5, 12, 7));
+        p.setPen(QPen(QColor(40, 40, 120), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 14), QPointF(10, 17));
+        p.drawLine(QPointF(6, 17.5), QPointF(14, 17.5));
+    }));
+}
+
 QIcon rowButtonIcon()
 {
     return QIcon(drawnPixmap(13, [](QPainter& p) {

@@ -8,6 +8,7 @@ namespace korvel {
 QIcon exportIcon();      // a spreadsheet document
 QIcon clearTableIcon();  // a table crossed out in red
 QIcon historyIcon();     // a clock face: the tests kept
+QIcon bigViewIcon();     // a screen on its stand: the big view
 QIcon rowButtonIcon();   // a green arrow pointing right, at the table
 QIcon reactivateIcon();  // an orange arrow turning back
 

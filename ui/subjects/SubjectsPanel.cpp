@@ -55,6 +55,11 @@ SubjectsPanel::SubjectsPanel(const EditionProfile& profile, SubjectsTable& table
                                     QStringLiteral("Historial de pruebas y equipos (Ctrl+H)"), historyIcon(), profile,
                                     this);
     historyButton_->setEnabled(true);
+    bigViewButton_ = makeToolButton(QStringLiteral("bigViewButton"),
+                                    QStringLiteral("Vista grande para proyector o televisor (Ctrl+G)"), bigViewIcon(),
+                                    profile, this);
+    bigViewButton_->setEnabled(true);
+    connect(bigViewButton_, &QAbstractButton::clicked, this, &SubjectsPanel::bigViewRequested);
     connect(clearButton_, &QAbstractButton::clicked, this, &SubjectsPanel::clearRequested);
     connect(historyButton_, &QAbstractButton::clicked, this, [this] {
         grid_->commitEdit();
@@ -137,6 +142,7 @@ void SubjectsPanel::layOut()
     clearButton_->setGeometry(layout.clearButton);
     // Over the right end of the title bar, beside the clear button: the bar's caption is left-aligned.
     historyButton_->setGeometry(layout.clearButton.translated(-layout.clearButton.width() + 1, 0));
+    bigViewButton_->setGeometry(layout.clearButton.translated(2 * (-layout.clearButton.width() + 1), 0));
     exportButton_->setGeometry(layout.exportButton);
     exportButton_->raise();
     grid_->setGeometry(layout.frame);
@@ -161,6 +167,11 @@ void SubjectsPanel::reactivateSelectedRow()
     const int row = table_.currentRow();
     table_.reactivateSelectedRow(run_.isRunning(), run_.warmUpActive());
     emit rowReactivated(row);
+}
+
+QWidget* SubjectsPanel::bigViewButton() const
+{
+    return bigViewButton_;
 }
 
 }  // namespace korvel

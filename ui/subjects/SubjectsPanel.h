@@ -34,12 +34,17 @@ public:
     SubjectsGrid& grid() { return *grid_; }
     void showResultsButtons(ResultsButtons buttons);
 
+    SubjectsTableModel& model() { return *model_; }
+    QWidget* bigViewButton() const;
+
 signals:
     // Any cell edit in progress has been committed before this is sent.
     void exportRequested();
     void clearRequested();
     // The history of the tests and the teams was asked for; a cell edit in progress is committed.
     void historyRequested();
+    // "Vista grande" was asked for, or asked to close.
+    void bigViewRequested();
     // A row's stop button (table row number, 1 onwards), with the time stamp of the mouse
     // press that made the click (QInputEvent::timestamp), or 0 when no press made it.
     void rowButtonPressed(int row, quint64 pressedAt);
@@ -66,6 +71,7 @@ private:
     FlatButton* exportButton_;
     FlatButton* clearButton_;
     FlatButton* historyButton_;
+    FlatButton* bigViewButton_;
     std::vector<FlatButton*> rowButtons_;
     QMenu* popup_;
     QAction* reactivate_;
