@@ -58,8 +58,13 @@ void fitText(QLabel* label, const QString& text, int pixels, bool bold)
     if (!label->wordWrap() && wide > room && room > 0) {
         font.setPixelSize(std::max(8, pixels * room / wide));
     }
-    label->setFont(font);
-    label->setText(text);
+    // Only what changed is set: a full-screen window is costly to lay out and draw again.
+    if (label->font() != font) {
+        label->setFont(font);
+    }
+    if (label->text() != text) {
+        label->setText(text);
+    }
 }
 
 QString joined(const std::vector<std::string>& names)
