@@ -1,18 +1,20 @@
 #include "BigViewControl.h"
 
 #include "BigViewWindow.h"
-#include "WindowRunView.h"
 
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace korvel {
 
 BigViewControl::BigViewControl(const EditionProfile& profile, const TestRun& run, SubjectsTableModel& players,
-                               WindowRunView& display, QWidget* mainWindow, ScreenChooser chooser)
-    : QObject(mainWindow), profile_(profile), run_(run), players_(players), display_(display), mainWindow_(mainWindow),
+                               Follow follow, QWidget* mainWindow, ScreenChooser chooser)
+    : QObject(mainWindow), profile_(profile), run_(run), players_(players), follow_(std::move(follow)),
+      mainWindow_(mainWindow),
       chooser_(chooser ? std::move(chooser) : ScreenChooser(&chooseScreenFromMenu))
 {
 }
@@ -41,8 +43,8 @@ void BigViewControl::openOn(QScreen* screen)
     // A window of its own, not the main window's child: it must not take the main window's
     // place on top of the others, nor its focus.
     window_ = new BigViewWindow(profile_, run_, players_);
-    display_.setMirror(window_);
-    connect(window_, &QObject::destroyed, this, [this] { display_.setMirror(nullptr); });
+    follow_(window_);
+    connect(window_, &QObject::destroyed, this, [this] { follow_(nullptr); });
     window_->showOn(screen);
     if (mainWindow_ != nullptr) {
         mainWindow_->activateWindow();
@@ -52,7 +54,7 @@ void BigViewControl::openOn(QScreen* screen)
 void BigViewControl::close()
 {
     if (window_) {
-        display_.setMirror(nullptr);
+        follow_(nullptr);
         delete window_;
     }
 }
@@ -62,11 +64,13 @@ QScreen* chooseScreenFromMenu(QWidget* anchor)
     QMenu menu(anchor);
     menu.setTitle(QStringLiteral("Vista grande en"));
     QScreen* here = anchor != nullptr ? anchor->screen() : nullptr;
-    QList<QScreen*> screens = QGuiApplication::screens();
+    const QList<QScreen*> all = QGuiApplication::screens();
+    QList<QScreen*> screens = all;
     std::stable_partition(screens.begin(), screens.end(), [&](QScreen* s) { return s != here; });
     for (int i = 0; i < screens.size(); ++i) {
         QScreen* s = screens[i];
-        QAction* action = menu.addAction(QStringLiteral("Pantalla %1 (%2 × %3)")
+        QAction* action = menu.addAction(QStringLiteral("Pantalla %1: %2 (%3 × %4)")
+                                             .arg(all.indexOf(s) + 1)
                                              .arg(s->name())
                                              .arg(s->geometry().width())
                                              .arg(s->geometry().height()));

@@ -12,8 +12,8 @@ class QWidget;
 
 namespace korvel {
 
+class RunView;
 class SubjectsTableModel;
-class WindowRunView;
 
 // Opens and closes "Vista grande" on the screen the operator picks, at any time before or
 // during a test, and has the run's display follow it while it is open.
@@ -24,8 +24,11 @@ public:
     // Asks which screen to use among several, near `anchor`; null when the operator picked none.
     using ScreenChooser = std::function<QScreen*(QWidget* anchor)>;
 
-    BigViewControl(const EditionProfile& profile, const TestRun& run, SubjectsTableModel& players,
-                   WindowRunView& display, QWidget* mainWindow, ScreenChooser chooser = {});
+    // `follow` has the main window's display pass the run on to a second view, or to none.
+    using Follow = std::function<void(RunView* view)>;
+
+    BigViewControl(const EditionProfile& profile, const TestRun& run, SubjectsTableModel& players, Follow follow,
+                   QWidget* mainWindow, ScreenChooser chooser = {});
     ~BigViewControl() override;
 
     // Opens it on the chosen screen (the only one, when there is one), or closes it when open.
@@ -38,7 +41,7 @@ private:
     const EditionProfile& profile_;
     const TestRun& run_;
     SubjectsTableModel& players_;
-    WindowRunView& display_;
+    Follow follow_;
     QWidget* mainWindow_;
     ScreenChooser chooser_;
     QPointer<BigViewWindow> window_;

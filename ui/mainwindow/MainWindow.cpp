@@ -192,7 +192,8 @@ void MainWindow::buildRun()
     results_->onButtonsChanged([this](ResultsButtons buttons) { subjectsPanel_->showResultsButtons(buttons); });
     periodTablesPanel_ = new PeriodTablesPanel(run_->workingTable(), this);
     periodTablesPanel_->hide();
-    bigView_ = new BigViewControl(profile_, *run_, subjectsPanel_->model(), *view_, this);
+    bigView_ = new BigViewControl(
+        profile_, *run_, subjectsPanel_->model(), [this](RunView* view) { view_->setMirror(view); }, this);
 }
 
 void MainWindow::layOut()
