@@ -636,12 +636,14 @@ int analyse(const QCommandLineParser& args)
     // The cues are looked for where the beeps say the sounds land, then taken out of the
     // recording, which then holds the beeps and the warning alone.
     const bool voice = args.isSet("voice");
-    const TimingReport beforeCues = analyseBeeps(schedule, streamSamples, *streamPlacement);
-    const double beepDelayMs = (beforeCues.minDelayMs + beforeCues.maxDelayMs) / 2 - beepOnsetLagMs();
-    const std::vector<HeardCue> cues =
-        voice ? takeCues(expectedCues(schedule, args.value("beeps-per-period").toInt(), args.value("recovery-ms").toInt()),
-                         beepDelayMs, streamSamples, *streamPlacement)
-              : std::vector<HeardCue>{};
+    double beepDelayMs = 0;
+    std::vector<HeardCue> cues;
+    if (voice) {
+        const TimingReport beforeCues = analyseBeeps(schedule, streamSamples, *streamPlacement);
+        beepDelayMs = (beforeCues.minDelayMs + beforeCues.maxDelayMs) / 2 - beepOnsetLagMs();
+        cues = takeCues(expectedCues(schedule, args.value("beeps-per-period").toInt(), args.value("recovery-ms").toInt()),
+                        beepDelayMs, streamSamples, *streamPlacement);
+    }
     const std::optional<TimingReport> stream = analyseBeeps(schedule, streamSamples, *streamPlacement);
     std::optional<TimingReport> naive;
     if (const std::optional<Placement> naivePlacement = placement("naive"); args.isSet("naive") && naivePlacement) {

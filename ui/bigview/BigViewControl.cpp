@@ -43,8 +43,11 @@ void BigViewControl::openOn(QScreen* screen)
     // A window of its own, not the main window's child: it must not take the main window's
     // place on top of the others, nor its focus.
     window_ = new BigViewWindow(profile_, run_, players_);
-    follow_(window_);
-    connect(window_, &QObject::destroyed, this, [this] { follow_(nullptr); });
+    follow_([window = window_] {
+        if (window) {
+            window->refresh();
+        }
+    });
     window_->showOn(screen);
     if (mainWindow_ != nullptr) {
         mainWindow_->activateWindow();
@@ -54,7 +57,7 @@ void BigViewControl::openOn(QScreen* screen)
 void BigViewControl::close()
 {
     if (window_) {
-        follow_(nullptr);
+        follow_({});
         delete window_;
     }
 }

@@ -12,7 +12,6 @@ class QWidget;
 
 namespace korvel {
 
-class RunView;
 class SubjectsTableModel;
 
 // Opens and closes "Vista grande" on the screen the operator picks, at any time before or
@@ -24,8 +23,9 @@ public:
     // Asks which screen to use among several, near `anchor`; null when the operator picked none.
     using ScreenChooser = std::function<QScreen*(QWidget* anchor)>;
 
-    // `follow` has the main window's display pass the run on to a second view, or to none.
-    using Follow = std::function<void(RunView* view)>;
+    // `follow` has the main window's display call the given function after every change, or
+    // stop calling any (given none).
+    using Follow = std::function<void(std::function<void()> changed)>;
 
     BigViewControl(const EditionProfile& profile, const TestRun& run, SubjectsTableModel& players, Follow follow,
                    QWidget* mainWindow, ScreenChooser chooser = {});

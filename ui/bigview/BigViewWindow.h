@@ -2,7 +2,6 @@
 
 #include "EditionProfile.h"
 #include "HallBoard.h"
-#include "RunView.h"
 
 #include <QWidget>
 
@@ -13,11 +12,11 @@ namespace korvel {
 
 class SubjectsTableModel;
 
-// "Vista grande": the run for the whole hall, full screen on a projector or TV. It follows the
-// run as the main window's display does, on the same calls, and the players' table as it
-// changes. It never takes the keyboard or the mouse: the operator works on in the main window,
+// "Vista grande": the run for the whole hall, full screen on a projector or TV. It is told to
+// follow the run whenever the main window's display changes, and follows the players' table as
+// it changes. It never takes the keyboard or the mouse: the operator works on in the main window,
 // and closing it changes nothing in the test.
-class BigViewWindow : public QWidget, public RunView {
+class BigViewWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -28,23 +27,13 @@ public:
     void showOn(QScreen* screen);
     const HallBoard& board() const { return board_; }
 
-    void showRunStarted(const TestRun& run) override;
-    void showBeep(const TestRun& run) override;
-    void showCone(const TestRun& run) override;
-    void showDistance(const TestRun& run) override;
-    void showSpeed(const TestRun& run) override;
-    void showRecoveryBegun(const TestRun& run) override;
-    void showRecoveryTick(const TestRun& run) override;
-    void showEffortBegun(const TestRun& run) override;
-    void showTime(const TestRun& run) override;
-    void showStopped(const TestRun& run) override;
-    void showReset(const TestRun& run) override;
+    // Shows the run and the table as they are now.
+    void refresh();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void refresh();
     void placeParts();
 
     const TestRun& run_;

@@ -193,7 +193,7 @@ void MainWindow::buildRun()
     periodTablesPanel_ = new PeriodTablesPanel(run_->workingTable(), this);
     periodTablesPanel_->hide();
     bigView_ = new BigViewControl(
-        profile_, *run_, subjectsPanel_->model(), [this](RunView* view) { view_->setMirror(view); }, this);
+        profile_, *run_, subjectsPanel_->model(), [this](std::function<void()> changed) { view_->setFollower(std::move(changed)); }, this);
 }
 
 void MainWindow::layOut()

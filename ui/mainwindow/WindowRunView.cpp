@@ -15,8 +15,8 @@ WindowRunView::WindowRunView(RunView& live, CommandBar& commands, ConfigurationP
 void WindowRunView::showRunStarted(const TestRun& run)
 {
     live_.showRunStarted(run);
-    if (mirror_ != nullptr) {
-        mirror_->showRunStarted(run);
+    if (follower_) {
+        follower_();
     }
     configuration_.hide();
     configuration_.setTestRunning(true);
@@ -27,72 +27,72 @@ void WindowRunView::showRunStarted(const TestRun& run)
 void WindowRunView::showBeep(const TestRun& run)
 {
     live_.showBeep(run);
-    if (mirror_ != nullptr) {
-        mirror_->showBeep(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showCone(const TestRun& run)
 {
     live_.showCone(run);
-    if (mirror_ != nullptr) {
-        mirror_->showCone(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showDistance(const TestRun& run)
 {
     live_.showDistance(run);
-    if (mirror_ != nullptr) {
-        mirror_->showDistance(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showSpeed(const TestRun& run)
 {
     live_.showSpeed(run);
-    if (mirror_ != nullptr) {
-        mirror_->showSpeed(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showRecoveryBegun(const TestRun& run)
 {
     live_.showRecoveryBegun(run);
-    if (mirror_ != nullptr) {
-        mirror_->showRecoveryBegun(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showRecoveryTick(const TestRun& run)
 {
     live_.showRecoveryTick(run);
-    if (mirror_ != nullptr) {
-        mirror_->showRecoveryTick(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showEffortBegun(const TestRun& run)
 {
     live_.showEffortBegun(run);
-    if (mirror_ != nullptr) {
-        mirror_->showEffortBegun(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showTime(const TestRun& run)
 {
     live_.showTime(run);
-    if (mirror_ != nullptr) {
-        mirror_->showTime(run);
+    if (follower_) {
+        follower_();
     }
 }
 
 void WindowRunView::showStopped(const TestRun& run)
 {
     live_.showStopped(run);
-    if (mirror_ != nullptr) {
-        mirror_->showStopped(run);
+    if (follower_) {
+        follower_();
     }
     // The panel stays hidden until the next new test; its fields take input again.
     configuration_.setTestRunning(false);
@@ -103,8 +103,8 @@ void WindowRunView::showStopped(const TestRun& run)
 void WindowRunView::showReset(const TestRun& run)
 {
     live_.showReset(run);
-    if (mirror_ != nullptr) {
-        mirror_->showReset(run);
+    if (follower_) {
+        follower_();
     }
     configuration_.show();
     configuration_.raise();

@@ -2,6 +2,8 @@
 
 #include "RunView.h"
 
+#include <functional>
+
 namespace korvel {
 
 class CommandBar;
@@ -27,15 +29,15 @@ public:
     void showStopped(const TestRun& run) override;
     void showReset(const TestRun& run) override;
 
-    // A second display that shows the run as well (the big view), or none.
-    void setMirror(RunView* mirror) { mirror_ = mirror; }
+    // Told after every change of the run's display (the big view follows it), or nothing.
+    void setFollower(std::function<void()> follower) { follower_ = std::move(follower); }
 
 private:
     RunView& live_;
     CommandBar& commands_;
     ConfigurationPanel& configuration_;
     IdleInhibitor& awake_;
-    RunView* mirror_ = nullptr;
+    std::function<void()> follower_;
 };
 
 }  // namespace korvel
